@@ -1,0 +1,64 @@
+// A canvas that records every drawing operation, so tests compare them with the numbers given.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "forms/canvas.h"
+
+namespace kolva {
+
+struct DrawOp {
+  enum Kind { Clear, Line, Box, Outline, Text, Picture } kind = Clear;
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  Colour colour{};
+  std::string text;
+  Font font{};
+  ImageListId list = ImageListId::W;
+  int picture = 0;
+  bool operator==(const DrawOp&) const = default;
+};
+
+class RecordingCanvas : public Canvas {
+ public:
+  std::vector<DrawOp> ops;
+
+  void clear() override { ops.push_back(DrawOp{DrawOp::Clear}); }
+  void line(int x1, int y1, int x2, int y2, Colour c) override { add(DrawOp::Line, x1, y1, x2, y2, c); }
+  void box(int x1, int y1, int x2, int y2, Colour c) override { add(DrawOp::Box, x1, y1, x2, y2, c); }
+  void outline(int x1, int y1, int x2, int y2, Colour c) override {
+    add(DrawOp::Outline, x1, y1, x2, y2, c);
+  }
+  void text(int x, int y, const std::string& s, const Font& f, Colour c) override {
+    DrawOp op{DrawOp::Text, x, y, x, y, c};
+    op.text = s;
+    op.font = f;
+    ops.push_back(op);
+  }
+  void picture(ImageListId list, int n, int x, int y) override {
+    DrawOp op{DrawOp::Picture, x, y, x, y};
+    op.list = list;
+    op.picture = n;
+    ops.push_back(op);
+  }
+
+  std::vector<DrawOp> ofKind(DrawOp::Kind k) const {
+    std::vector<DrawOp> out;
+    for (const auto& op : ops)
+      if (op.kind == k) out.push_back(op);
+    return out;
+  }
+  // The first text op whose text equals s, or nullptr.
+  const DrawOp* findText(const std::string& s) const {
+    for (const auto& op : ops)
+      if (op.kind == DrawOp::Text && op.text == s) return &op;
+    return nullptr;
+  }
+
+ private:
+  void add(DrawOp::Kind k, int x1, int y1, int x2, int y2, Colour c) {
+    ops.push_back(DrawOp{k, x1, y1, x2, y2, c});
+  }
+};
+
+}  // namespace kolva

@@ -1,0 +1,12 @@
+// The game state before start-up: everything zero, empty or false.
+#include <gtest/gtest.h>
+
+#include "record/game_state.h"
+
+TEST(GameState, StartsZeroed) {
+  kolva::GameState s;
+  EXPECT_EQ(s.PlayerCount, 0);
+  EXPECT_EQ(s.ThrowHistory.size(), 501u);
+  EXPECT_EQ(s.UiText.size(), 201u);
+  EXPECT_TRUE(s.Players[3].Name.empty());
+}
