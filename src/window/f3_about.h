@@ -1,0 +1,22 @@
+// F3, the About window.
+#pragma once
+
+#include "forms/form.h"
+
+namespace kolva {
+
+class Program;
+
+class F3 : public Form {
+  Q_OBJECT
+ public:
+  static constexpr int ClientWidthTwips = 4935;
+  static constexpr int ClientHeightTwips = 2985;
+
+  explicit F3(Program& program);
+
+ private:
+  Program& m_program;
+};
+
+}  // namespace kolva
