@@ -2,11 +2,11 @@
 #include "forms/form.h"
 
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QPushButton>
 
 #include "forms/main_form.h"
 #include "forms/twips.h"

@@ -6,8 +6,16 @@
 #include <QImage>
 #include <QPainter>
 
+// The pictures are compiled into the forms library; a static library needs them named once.
+static void initPictureResources() { Q_INIT_RESOURCE(images); }
+
 namespace kolva {
 namespace {
+
+void ensureResources() {
+  static const bool done = (initPictureResources(), true);
+  (void)done;
+}
 
 QPixmap placeholder(QSize size, int n, const QString& tag) {
   QImage img(size, QImage::Format_ARGB32_Premultiplied);
@@ -26,6 +34,7 @@ QPixmap placeholder(QSize size, int n, const QString& tag) {
 }  // namespace
 
 ImageList::ImageList(const QString& name, int count, QSize size) : m_size(size) {
+  ensureResources();
   QImage strip(QStringLiteral(":/images/%1.png").arg(name));
   const bool across = strip.width() == size.width() * count && strip.height() == size.height();
   const bool down = strip.height() == size.height() * count && strip.width() == size.width();
@@ -69,6 +78,7 @@ QPixmap ImageList::picture(int n) const {
 }
 
 QPixmap namedPicture(const QString& name, QSize placeholderSize) {
+  ensureResources();
   QPixmap p(QStringLiteral(":/images/%1.png").arg(name));
   if (!p.isNull()) return p;
   return placeholder(placeholderSize, 1, name.left(1).toUpper());

@@ -23,7 +23,10 @@ QImage makeLayer(QSize size) {
 }  // namespace
 
 PictureArea::PictureArea(QWidget* parent)
-    : QWidget(parent), m_layer(makeLayer({1, 1})), m_canvas(m_layer, [this] { fitLayer(); }, [this] { update(); }) {
+    : QWidget(parent),
+      m_layer(makeLayer({1, 1})),
+      m_canvas(
+          m_layer, [this] { fitLayer(); }, [this] { update(); }) {
   setFocusPolicy(Qt::NoFocus);
 }
 

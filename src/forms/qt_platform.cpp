@@ -31,8 +31,12 @@ class QtPrintJob : public PrintJob {
   }
   bool started() const { return m_started; }
   Canvas& canvas() override { return m_canvas; }
-  int pageWidth() const override { return m_printer.pageLayout().paintRectPixels(m_printer.resolution()).width(); }
-  int pageHeight() const override { return m_printer.pageLayout().paintRectPixels(m_printer.resolution()).height(); }
+  int pageWidth() const override {
+    return m_printer.pageLayout().paintRectPixels(m_printer.resolution()).width();
+  }
+  int pageHeight() const override {
+    return m_printer.pageLayout().paintRectPixels(m_printer.resolution()).height();
+  }
   bool end() override {
     if (!m_started) return false;
     m_started = false;
@@ -127,9 +131,7 @@ std::string QtServices::today() {
   return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
 }
 
-double QtServices::random() {
-  return std::uniform_real_distribution<double>(0.0, 1.0)(m_random);
-}
+double QtServices::random() { return std::uniform_real_distribution<double>(0.0, 1.0)(m_random); }
 
 void QtServices::seedRandomFromClock() {
   m_random.seed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));

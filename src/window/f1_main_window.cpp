@@ -19,15 +19,13 @@ struct ToolbarRow {
 };
 
 // Buttons 6 and 11 are separators.
-constexpr ToolbarRow ToolbarRows[] = {{1, 1, "tbrNew"},       {2, 2, "tbrLoad"},
-                                      {3, 3, "tbrSave"},      {4, 4, "tbrInfo"},
-                                      {5, 5, "tbrPrint"},     {7, 6, "tbrStandings"},
-                                      {8, 7, "tbrTradeRoute"}, {9, 8, "tbrUndo"},
-                                      {10, 9, "tbrSettings"}, {12, 10, "tbrKeys"},
-                                      {13, 11, "tbrAbout"}};
+constexpr ToolbarRow ToolbarRows[] = {
+    {1, 1, "tbrNew"},       {2, 2, "tbrLoad"},      {3, 3, "tbrSave"},       {4, 4, "tbrInfo"},
+    {5, 5, "tbrPrint"},     {7, 6, "tbrStandings"}, {8, 7, "tbrTradeRoute"}, {9, 8, "tbrUndo"},
+    {10, 9, "tbrSettings"}, {12, 10, "tbrKeys"},    {13, 11, "tbrAbout"}};
 
 // Player panels: left, top in twips (panel i shows slot i + 1).
-constexpr int PanelPlaces[6][2] = {{120, 540},  {120, 1500},  {3000, 540},
+constexpr int PanelPlaces[6][2] = {{120, 540},   {120, 1500}, {3000, 540},
                                    {3000, 1500}, {5880, 540}, {5880, 1500}};
 constexpr int PanelWidth = 2775;
 constexpr int PanelHeight = 855;
@@ -79,8 +77,8 @@ void F1::buildMenus() {
                        &Program::mnuGameNew_Click);
   mnuFileLoad = command(mnuFile, "mnuFileLoad", "Ö&ffnen...", QKeySequence("Ctrl+F"),
                         &Program::mnuFileLoad_Click);
-  mnuFileSaveAs = command(mnuFile, "mnuFileSaveAs", "&Speichern unter...",
-                          QKeySequence("Ctrl+S"), &Program::mnuFileSaveAs_Click);
+  mnuFileSaveAs = command(mnuFile, "mnuFileSaveAs", "&Speichern unter...", QKeySequence("Ctrl+S"),
+                          &Program::mnuFileSaveAs_Click);
   mnuGameInfo = command(mnuFile, "mnuGameInfo", "Spiel-&Info", QKeySequence("Ctrl+I"),
                         &Program::mnuGameInfo_Click);
   mnuFilePrint = command(mnuFile, "mnuFilePrint", "&Drucken...", QKeySequence("Ctrl+P"),
@@ -102,8 +100,8 @@ void F1::buildMenus() {
                           &Program::mnuExtraClock_Click);
   mnuExtraLeer = mnuExtra->addSeparator();
   mnuExtraLeer->setObjectName("mnuExtraLeer");
-  mnuExtraSettings = command(mnuExtra, "mnuExtraSettings", "&Einstellungen...",
-                             QKeySequence("F8"), &Program::mnuExtraSettings_Click);
+  mnuExtraSettings = command(mnuExtra, "mnuExtraSettings", "&Einstellungen...", QKeySequence("F8"),
+                             &Program::mnuExtraSettings_Click);
   mnuExtraLeer2 = mnuExtra->addSeparator();
   mnuExtraLeer2->setObjectName("mnuExtraLeer2");
   mnuExtraAutoDice = command(mnuExtra, "mnuExtraAutoDice", "Würfeln !", QKeySequence("F9"),
@@ -113,8 +111,8 @@ void F1::buildMenus() {
   mnuHelp->setObjectName("mnuHelp");
   mnuHelpKeys = command(mnuHelp, "mnuHelpKeys", "Tastatur-Belegung", QKeySequence("F11"),
                         &Program::mnuHelpKeys_Click);
-  mnuHelpInfo = command(mnuHelp, "mnuHelpInfo", "&Info", QKeySequence("F12"),
-                        &Program::mnuHelpInfo_Click);
+  mnuHelpInfo =
+      command(mnuHelp, "mnuHelpInfo", "&Info", QKeySequence("F12"), &Program::mnuHelpInfo_Click);
 }
 
 void F1::buildToolbar() {

@@ -48,8 +48,8 @@ void Program::Form_Load() {
   GameState& s = m_state;
   Services& system = m_platform.services();
   s.DiceEntryStep = 0;
-  const float expected[13] = {0, 0, 2.8f, 5.6f, 8.3f, 11.1f, 13.9f, 16.7f,
-                              13.9f, 11.1f, 8.3f, 5.6f, 2.8f};
+  const float expected[13] = {0,     0,     2.8f,  5.6f, 8.3f, 11.1f, 13.9f,
+                              16.7f, 13.9f, 11.1f, 8.3f, 5.6f, 2.8f};
   for (int i = 0; i <= 12; ++i) s.ExpectedPercent[static_cast<std::size_t>(i)] = expected[i];
   f1->setKeyPreview(true);
   f4->setKeyPreview(true);

@@ -38,8 +38,8 @@ TEST(Startup, MainWindowShownWithSixPanelsAndDialogsHidden) {
   EXPECT_TRUE(f1.isVisible());
   EXPECT_EQ(f1.windowTitle(), "Kolva Assistent");
   EXPECT_EQ(f1.findChildren<PictureArea*>(QRegularExpression("^picSP_\\d$")).size(), 6);
-  const QWidget* dialogs[] = {s.program->f2, s.program->f3, s.program->f4,  s.program->f5,
-                              s.program->f6, s.program->f7, s.program->f8,  s.program->f9,
+  const QWidget* dialogs[] = {s.program->f2,  s.program->f3,  s.program->f4,  s.program->f5,
+                              s.program->f6,  s.program->f7,  s.program->f8,  s.program->f9,
                               s.program->f10, s.program->f11, s.program->f20, s.program->pg};
   for (const QWidget* d : dialogs) {
     ASSERT_NE(d, nullptr);
