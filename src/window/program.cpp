@@ -5,6 +5,7 @@
 
 #include "display/f9_standings.h"
 #include "forms/image_list.h"
+#include "forms/twips.h"
 #include "print/f10_print_dialog.h"
 #include "window/f11_barbarians.h"
 #include "window/f1_main_window.h"
@@ -131,13 +132,15 @@ void Program::Form_Load() {
 }
 
 void Program::PlaceDialogs() {
-  const int width = f1->outerWidthTwips();
-  const int height = f1->outerHeightTwips();
+  // Before the first show no window knows its frame; the frames of the main window and of the
+  // dialogs are alike, so the sizes without them centre the same way.
+  const int width = toTwips(f1->width());
+  const int height = toTwips(f1->height());
   Form* dialogs[] = {f3, f4, f5, f6, f7, f8, f9, f10, f11, f20};
   for (Form* d : dialogs) {
-    // Integer halves dropping the fraction, negative ones toward zero.
-    const int left = (width - d->outerWidthTwips()) / 2;
-    const int top = (height - d->outerHeightTwips()) / 2;
+    // Halves with the fraction dropped, negative ones toward zero.
+    const int left = (width - toTwips(d->width())) / 2;
+    const int top = (height - toTwips(d->height())) / 2;
     d->setLeftTopTwips(left, top);
   }
 }
