@@ -85,3 +85,48 @@ TEST(LanguageFile, CaptionsForTitlesAndForAccessKeys) {
     EXPECT_EQ(AccessKeyCaption(c.text), c.accessKey) << c.text;
   }
 }
+
+namespace {
+// The access key of a menu caption: the letter after a lone "&", upper-cased; 0 when none.
+char accessKey(const std::string& caption) {
+  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    const char c = caption[i + 1];
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+  return 0;
+}
+}  // namespace
+
+TEST(LanguageFile, ShippedFileHoldsTwoCompleteLanguages) {
+  const auto lines =
+      ReadTextLines((fs::path(KOLVA_FIXTURES) / ".." / ".." / "data" / LanguageFileName).string());
+  ASSERT_TRUE(lines);
+  EXPECT_EQ(lines->size(), 2u * (2 + LanguageTextCount));
+  EXPECT_EQ(ListLanguageNames(*lines), (std::vector<std::string>{"Deutsch", "English"}));
+  // Each menu's captions, with both captions of the clock item.
+  const std::vector<std::vector<int>> menus = {{1, 8, 13},
+                                               {2, 3, 4, 5, 6, 7},
+                                               {9, 10, 11, 111, 12, 118},
+                                               {9, 10, 11, 112, 12, 118},
+                                               {14, 15}};
+  for (const char* language : {"Deutsch", "English"}) {
+    SCOPED_TRACE(language);
+    const auto texts = FindLanguageTexts(*lines, language);
+    ASSERT_TRUE(texts);
+    for (int n = 1; n <= LanguageTextCount; ++n) EXPECT_FALSE((*texts)[n].empty()) << n;
+    for (const auto& menu : menus) {
+      std::string keys;
+      for (int n : menu) {
+        const char key = accessKey((*texts)[n]);
+        EXPECT_NE(key, 0) << "text " << n << " has no access key";
+        EXPECT_EQ(keys.find(key), std::string::npos) << "text " << n << " repeats " << key;
+        keys += key;
+      }
+    }
+  }
+}
