@@ -2,6 +2,8 @@
 #include "record/scoring.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdint>
 
 namespace kolva {
@@ -89,6 +91,44 @@ std::optional<ActionRefusal> ApplyPlayerAction(GameState& state) {
 
 void ReleaseLongestTradeRoute(GameState& state) {
   for (int i = 1; i <= 6; ++i) state.Players[i].LongestTradeRoute = No;
+}
+
+std::int16_t CountPlus(std::int16_t count, std::int16_t cap) {
+  return count >= cap ? cap : static_cast<std::int16_t>(count + 1);
+}
+
+std::int16_t CountMinus(std::int16_t count) {
+  return count <= 0 ? std::int16_t{0} : static_cast<std::int16_t>(count - 1);
+}
+
+std::int16_t ToggleFlag(std::int16_t flag) { return flag == Yes ? No : Yes; }
+
+std::optional<std::int16_t> ParseTypedCount(const std::string& text,
+                                            const std::string& decimalSeparator) {
+  std::size_t b = 0, e = text.size();
+  while (b < e && text[b] == ' ') ++b;
+  while (e > b && text[e - 1] == ' ') --e;
+  std::string s = text.substr(b, e - b);
+  bool negative = false;
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  double whole = 0, fraction = 0, scale = 1;
+  int digits = 0;
+  for (; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); ++i, ++digits)
+    whole = whole * 10 + (s[i] - '0');
+  if (!decimalSeparator.empty() && s.compare(i, decimalSeparator.size(), decimalSeparator) == 0) {
+    for (i += decimalSeparator.size();
+         i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); ++i, ++digits)
+      fraction += (s[i] - '0') * (scale /= 10);
+  }
+  if (digits == 0 || i != s.size() || whole > 1e6) return std::nullopt;
+  double value = whole + fraction;
+  double rounded = std::floor(value);
+  const double rest = value - rounded;
+  if (rest > 0.5 || (rest == 0.5 && std::fmod(rounded, 2) != 0)) rounded += 1;
+  if (negative) rounded = -rounded;
+  if (rounded < -32768 || rounded > 32767) return std::nullopt;
+  return static_cast<std::int16_t>(rounded);
 }
 
 }  // namespace kolva

@@ -219,3 +219,37 @@ TEST(VictoryPoints, ReleaseClearsTheRouteEverywhere) {
   ComputeVictoryPoints(s);
   EXPECT_EQ(s.VictoryPoints[5], 2);
 }
+
+TEST(PlayerDataRules, PlusCapsMinusFloorsToggleFlips) {
+  EXPECT_EQ(CountPlus(4, 5), 5);
+  EXPECT_EQ(CountPlus(5, 5), 5);
+  EXPECT_EQ(CountPlus(9, 5), 5);
+  EXPECT_EQ(CountPlus(98, 99), 99);
+  EXPECT_EQ(CountPlus(-7, 4), -6);
+  EXPECT_EQ(CountMinus(1), 0);
+  EXPECT_EQ(CountMinus(0), 0);
+  EXPECT_EQ(CountMinus(-5), 0);
+  EXPECT_EQ(CountMinus(32767), 32766);
+  EXPECT_EQ(ToggleFlag(Yes), No);
+  EXPECT_EQ(ToggleFlag(No), Yes);
+  EXPECT_EQ(ToggleFlag(1), Yes);
+}
+
+TEST(PlayerDataRules, TypedCounts) {
+  struct Case {
+    const char* text;
+    const char* separator;
+    std::optional<std::int16_t> value;
+  };
+  const Case cases[] = {
+      {"9", ".", 9},         {" 12 ", ".", 12},    {"-3", ".", -3},
+      {"+4", ".", 4},        {"2.5", ".", 2},      {"3.5", ".", 4},
+      {"2.51", ".", 3},      {"-2.5", ".", -2},    {"2,5", ",", 2},
+      {"2,5", ".", {}},      {"", ".", {}},        {"abc", ".", {}},
+      {"1x", ".", {}},       {"-", ".", {}},       {".", ".", {}},
+      {"32767", ".", 32767}, {"32768", ".", {}},   {"-32768", ".", -32768},
+      {"-32769", ".", {}},   {"32767.5", ".", {}}, {"99999999999", ".", {}},
+      {".5", ".", 0},        {"1.5", ".", 2},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseTypedCount(c.text, c.separator), c.value) << c.text;
+}
