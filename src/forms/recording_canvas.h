@@ -28,8 +28,12 @@ class RecordingCanvas : public Canvas {
     op.kind = DrawOp::Clear;
     ops.push_back(op);
   }
-  void line(int x1, int y1, int x2, int y2, Colour c) override { add(DrawOp::Line, x1, y1, x2, y2, c); }
-  void box(int x1, int y1, int x2, int y2, Colour c) override { add(DrawOp::Box, x1, y1, x2, y2, c); }
+  void line(int x1, int y1, int x2, int y2, Colour c) override {
+    add(DrawOp::Line, x1, y1, x2, y2, c);
+  }
+  void box(int x1, int y1, int x2, int y2, Colour c) override {
+    add(DrawOp::Box, x1, y1, x2, y2, c);
+  }
   void outline(int x1, int y1, int x2, int y2, Colour c) override {
     add(DrawOp::Outline, x1, y1, x2, y2, c);
   }
