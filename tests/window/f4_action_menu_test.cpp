@@ -162,6 +162,8 @@ TEST_F(ActionMenu, WinnerAnnouncedAfterTheMenuAction) {
 }
 
 TEST_F(ActionMenu, Screenshot) {
+  useLanguageTexts();
+  setGameType(GameTypeStaedteRitter);
   open(1);
   saveShot(f4(), "f4_action_menu");
 }

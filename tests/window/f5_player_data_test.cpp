@@ -202,6 +202,7 @@ TEST_F(PlayerData, OkAndTheFrameRecomputeEveryPlayer) {
 }
 
 TEST_F(PlayerData, Screenshots) {
+  useLanguageTexts();
   player(1).Name = "Anna";
   player(1).Cities = 2;
   player(1).LongestTradeRoute = Yes;

@@ -77,6 +77,7 @@ class ScoringFixture : public ::testing::Test {
     QTimer watcher;
     answerFirstRunDialog(*program, watcher);
     program->start();
+    m_languageTexts = state.UiText;
     for (int n : {16, 34, 46, 57, 58, 59, 60, 62, 63, 64, 65, 86, 87, 88, 89, 90, 107})
       state.UiText[static_cast<std::size_t>(n)] = "T" + std::to_string(n);
     state.UiText[16] = "Spieler";
@@ -87,6 +88,12 @@ class ScoringFixture : public ::testing::Test {
     for (int i = 1; i <= 6; ++i)
       state.Players[static_cast<std::size_t>(i)].Name = "N" + std::to_string(i);
     platform.boxes.shown.clear();
+  }
+
+  // The texts start-up read from the language file, for the screenshots.
+  void useLanguageTexts() {
+    state.UiText = m_languageTexts;
+    if (state.UiText[16].empty()) state.UiText[16] = "Spieler";
   }
 
   void TearDown() override { program.reset(); }
@@ -104,6 +111,8 @@ class ScoringFixture : public ::testing::Test {
   // Points that no computation gives, so a test sees whether one ran.
   void stalePoints() { state.VictoryPoints[1] = 55; }
   bool recomputed() const { return state.VictoryPoints[1] != 55; }
+
+  std::array<std::string, 201> m_languageTexts{};
 
   static void saveShot(QWidget& w, const char* name) {
     QDir().mkpath(QStringLiteral(KOLVA_SHOTS));

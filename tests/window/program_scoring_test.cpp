@@ -82,6 +82,7 @@ TEST_F(Scoring, WinnerAnnouncedOnEveryRefreshUntilDetectionIsOff) {
 }
 
 TEST_F(Scoring, MainWindowScreenshot) {
+  useLanguageTexts();
   state.GameType = GameTypeStaedteRitter;
   state.BackgroundSet = BackgroundStaedteRitter;
   state.WinnerDetection = No;
@@ -104,8 +105,10 @@ TEST_F(Scoring, MainWindowScreenshot) {
   player(3).TradeMetropolis = Yes;
   player(4).Settlements = 4;
   player(4).SpecialPoints = 2;
+  program->LoadBackgroundSet(BackgroundStaedteRitter);
   program->ShowPlayerPanels();
   ASSERT_TRUE(program->ComputeVictoryPoints());
+  program->DrawDiceStatistics();
   EXPECT_EQ(state.VictoryPoints[1], 11);
   saveShot(f1(), "main_window_scoring");
 }
