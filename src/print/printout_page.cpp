@@ -4,7 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
+
+#include "display/dice_chart.h"
 
 namespace kolva {
 
@@ -15,9 +16,6 @@ constexpr Colour Blue = Colour::fromBgr(0xFF0000);
 constexpr Colour Green = Colour::fromBgr(0x00FF00);
 constexpr Colour Red = Colour::fromBgr(0x0000FF);
 
-constexpr int BarTop = 10;
-constexpr int BarBottom = 80;
-
 Font printerFont(double sizePt, bool bold) { return Font{"", sizePt, bold}; }
 
 std::string digits(long long n) { return std::to_string(n); }
@@ -25,7 +23,11 @@ std::string digits(long long n) { return std::to_string(n); }
 // One blank in the place of a plus sign.
 std::string printForm(long long n) { return n < 0 ? digits(n) : " " + digits(n); }
 
-std::string withSeparator(std::string s, const std::string& separator) {
+// The shortest decimal text that reads back as the same 32-bit value (2.8, 16.7).
+std::string shortestDecimal(float value, const std::string& separator) {
+  char buf[32];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  std::string s = ec == std::errc{} ? std::string(buf, end) : "0";
   if (auto dot = s.find('.'); dot != std::string::npos) s.replace(dot, 1, separator);
   return s;
 }
@@ -70,13 +72,16 @@ void drawPanel(const GameState& s, Canvas& c, int slot) {
 
 void drawDiceRow(const GameState& s, Canvas& c, int sum, int barScale,
                  const std::string& separator) {
+  // The page's own insets, not the chart's.
+  constexpr int BarTop = 10;
+  constexpr int BarBottom = 80;
   const int row = 400 + 95 * (sum - 1);
   const Font f = printerFont(14, false);
   const float share = s.SumPercent[sum];
   c.text(1000, row, digits(sum), f, Black);
   c.text(1150, row, digits(s.SumCounts[sum]) + " " + s.text(26), f, Black);
   c.text(1900, row, share == 0.0f ? "0%" : FormatShare(share, separator) + "%", f, Black);
-  c.text(2200, row, ShortestDecimal(s.ExpectedPercent[sum], separator) + "%", f, Black);
+  c.text(2200, row, shortestDecimal(s.ExpectedPercent[sum], separator) + "%", f, Black);
 
   const double e = fineExpected64(sum);
   const Colour bar = share > static_cast<float>(e) ? Green : Red;
@@ -102,20 +107,6 @@ void drawEventDie(const GameState& s, Canvas& c) {
 }
 
 }  // namespace
-
-std::string FormatShare(float percent, const std::string& decimalSeparator) {
-  const long long tenths = std::llround(static_cast<double>(percent) * 10.0);
-  const long long whole = std::llabs(tenths);
-  std::string out = (tenths < 0 ? "-" : "") + digits(whole / 10);
-  return out + decimalSeparator + digits(whole % 10);
-}
-
-std::string ShortestDecimal(float value, const std::string& decimalSeparator) {
-  char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-  if (ec != std::errc{}) return "0";
-  return withSeparator(std::string(buf, end), decimalSeparator);
-}
 
 void PrintGameReport(const GameState& s, Canvas& c, const std::string& decimalSeparator) {
   drawHeader(s, c);

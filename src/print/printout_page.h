@@ -14,10 +14,4 @@ namespace kolva {
 void PrintGameReport(const GameState& state, Canvas& canvas,
                      const std::string& decimalSeparator = ".");
 
-// "##0.0": at least one digit before the separator, exactly one after it, halves away from zero.
-std::string FormatShare(float percent, const std::string& decimalSeparator);
-
-// The shortest decimal text that reads back as the same 32-bit value (2.8, 16.7).
-std::string ShortestDecimal(float value, const std::string& decimalSeparator);
-
 }  // namespace kolva

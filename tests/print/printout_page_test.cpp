@@ -342,14 +342,5 @@ TEST(PrintoutPage, DecimalSharesUseTheSystemSeparator) {
   EXPECT_EQ(textAtOr(c, 2200, rowTop(7)), "16,7%");
 }
 
-TEST(PrintoutPage, ShareFormatRoundsHalvesAwayFromZero) {
-  const struct {
-    float v;
-    const char* text;
-  } cases[] = {{16.666666f, "16.7"}, {6.25f, "6.3"},   {0.2f, "0.2"},       {100.0f, "100.0"},
-               {0.04f, "0.0"},       {43.75f, "43.8"}, {14.285714f, "14.3"}};
-  for (const auto& t : cases) EXPECT_EQ(FormatShare(t.v, "."), t.text) << t.v;
-}
-
 }  // namespace
 }  // namespace kolva
