@@ -59,20 +59,21 @@ void seafarers(QPainter& p) {
 void manyPlayers(QPainter& p) {
   const QColor colours[] = {QColor(206, 40, 36),  QColor(40, 90, 210), QColor(236, 236, 230),
                             QColor(236, 140, 30), QColor(40, 150, 60), QColor(130, 80, 44)};
-  for (int i = 0; i < 3; ++i) drawPawn(p, QRectF(3 + i * 14, 2, 16, 22), colours[i]);
-  for (int i = 0; i < 3; ++i) drawPawn(p, QRectF(-3 + i * 14 + 7, 18, 18, 26), colours[3 + i]);
-  QRadialGradient g(QPointF(36, 38), 11);
+  // Three in the back row, three in front, as players sit around a table.
+  for (int i = 0; i < 3; ++i) drawPawn(p, QRectF(1 + i * 11, 4, 14, 19), colours[i]);
+  for (int i = 0; i < 3; ++i) drawPawn(p, QRectF(5 + i * 12, 20, 16, 22), colours[3 + i]);
+  QRadialGradient g(QPointF(40, 6), 11);
   g.setColorAt(0, QColor(255, 236, 140));
   g.setColorAt(1, QColor(214, 150, 20));
   p.setPen(QPen(QColor(110, 66, 6), 1));
   p.setBrush(g);
-  p.drawRoundedRect(QRectF(27.5, 34.5, 20, 13), 4, 4);
+  p.drawRoundedRect(QRectF(27.5, 1.5, 20, 13), 4, 4);
   QFont f("DejaVu Sans");
   f.setPixelSize(10);
   f.setBold(true);
   p.setFont(f);
   p.setPen(QColor(70, 40, 0));
-  p.drawText(QRectF(27.5, 34.5, 20, 13), Qt::AlignCenter, "5-6");
+  p.drawText(QRectF(27.5, 1.5, 20, 13), Qt::AlignCenter, "5-6");
 }
 
 void scenario(QPainter& p) {

@@ -1,6 +1,7 @@
 // Draws every picture of the program and writes them into data/img/ and art/lists/.
 #include <QDir>
 #include <QGuiApplication>
+#include <QPainter>
 #include <cstdio>
 
 #include "image_lists.h"
@@ -61,10 +62,35 @@ int main(int argc, char** argv) {
   if (argc >= 3) {
     const QString preview = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(preview);
+    QImage panels(633 * 2, 126 * 2 * int(sets.size()), QImage::Format_RGB32);
+    QPainter pp(&panels);
+    int row = 0;
     for (const PictureSet& s : sets) {
-      ok = savePng(mainWindowProof(s, l), preview + "/window_" + s.word + ".png") && ok;
+      const QImage proof = mainWindowProof(s, l);
+      ok = savePng(proof, preview + "/window_" + s.word + ".png") && ok;
+      pp.drawImage(0, 252 * row++, proof.copy(0, 62, 633, 126).scaled(1266, 252));
     }
-    ok = savePng(contactSheet(sets, l), preview + "/contact_sheet.png") && ok;
+    pp.end();
+    ok = savePng(panels, preview + "/panels_zoom.png") && ok;
+    const QImage sheet = contactSheet(sets, l);
+    ok = savePng(sheet, preview + "/contact_sheet.png") && ok;
+    {
+      // The icons pixel by pixel, on the light ground of a button and the dark one of a panel.
+      QImage zoom(l.icons.width() * 8, 16 * 8 * 2, QImage::Format_RGB32);
+      zoom.fill(QColor(240, 240, 240));
+      QPainter zp(&zoom);
+      zp.fillRect(0, 128, zoom.width(), 128, QColor(40, 26, 16));
+      const QImage big = l.icons.scaled(l.icons.size() * 8);
+      zp.drawImage(0, 0, big);
+      zp.drawImage(0, 128, big);
+      zp.end();
+      ok = savePng(zoom, preview + "/icons_zoom.png") && ok;
+    }
+    // The image lists alone, at a size a person can judge them by.
+    const int listsTop = 400 * int(sets.size());
+    ok = savePng(sheet.copy(0, listsTop, sheet.width(), sheet.height() - listsTop),
+                 preview + "/contact_lists.png") &&
+         ok;
   }
   if (!readable) std::fprintf(stderr, "some text would be hard to read; see above\n");
   return ok && readable ? 0 : 1;

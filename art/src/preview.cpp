@@ -187,7 +187,9 @@ QImage mainWindowProof(const PictureSet& set, const ImageLists& lists) {
 
 QImage contactSheet(const std::vector<PictureSet>& sets, const ImageLists& lists) {
   const int w = 1500;
-  QImage image(w, 1780, QImage::Format_RGB32);
+  const int setsHeight = 400 * int(sets.size());
+  const int listHeight = 560;
+  QImage image(w, setsHeight + listHeight * 2, QImage::Format_RGB32);
   image.fill(QColor(90, 90, 96));
   QPainter p(&image);
   int y = 10;
@@ -201,27 +203,46 @@ QImage contactSheet(const std::vector<PictureSet>& sets, const ImageLists& lists
     }
     y += 400;
   }
-  auto strip = [&](const QImage& img, int scale, int x, int yy) {
-    p.drawImage(x, yy,
-                img.scaled(img.width() * scale, img.height() * scale, Qt::KeepAspectRatio,
-                           Qt::FastTransformation));
-  };
-  // A light and a dark ground under the strips, since they are shown on both.
-  p.fillRect(QRect(0, y, w / 2, 1780 - y), QColor(236, 236, 236));
-  p.fillRect(QRect(w / 2, y, w / 2, 1780 - y), QColor(40, 30, 24));
-  for (int half = 0; half < 2; ++half) {
-    const int x = 10 + half * w / 2;
-    strip(lists.dice.copy(0, 0, 31 * 10, 31), 2, x, y + 5);
-    strip(lists.dice.copy(31 * 10, 0, 31 * 9, 31), 2, x, y + 70);
-    strip(lists.icons, 4, x, y + 140);
-    strip(lists.toolbar, 2, x, y + 210);
-    strip(lists.gameType, 2, x, y + 265);
-    p.drawImage(x + 500, y + 265, lists.logo);
-    strip(lists.arrow, 2, x + 610, y + 265);
-    strip(lists.winner, 2, x + 500, y + 140);
-    p.drawImage(x + 620, y + 140, lists.winner);
-    strip(lists.icons, 1, x + 620, y + 210);
-    p.drawImage(x + 620, y + 230, lists.dice.copy(0, 0, 31 * 6, 31));
+  // The lists twice, on a light and on a dark ground, since they are shown on both.
+  const QColor grounds[] = {QColor(236, 236, 236), QColor(40, 30, 24)};
+  for (const QColor& ground : grounds) {
+    p.fillRect(QRect(0, y, w, listHeight), ground);
+    int x = 10;
+    int yy = y + 10;
+    auto put = [&](const QImage& img, int scale) {
+      const QImage big = img.scaled(img.width() * scale, img.height() * scale,
+                                    Qt::IgnoreAspectRatio, Qt::FastTransformation);
+      if (x + big.width() > w - 10) {
+        x = 10;
+        yy += 10;
+      }
+      p.drawImage(x, yy, big);
+      x += big.width() + 16;
+      return big.height();
+    };
+    int row = put(lists.dice.copy(0, 0, 31 * 12, 31), 3);
+    yy += row + 10;
+    x = 10;
+    row = put(lists.dice.copy(31 * 12, 0, 31 * 7, 31), 3);
+    put(lists.dice, 1);
+    yy += row + 10;
+    x = 10;
+    row = put(lists.icons, 5);
+    put(lists.icons, 1);
+    put(lists.winner, 1);
+    put(lists.arrow, 1);
+    yy += row + 10;
+    x = 10;
+    row = put(lists.toolbar, 3);
+    put(lists.toolbar, 1);
+    yy += row + 10;
+    x = 10;
+    row = put(lists.gameType, 2);
+    put(lists.logo, 1);
+    put(lists.winner, 2);
+    put(lists.arrow, 2);
+    put(lists.gameType, 1);
+    y += listHeight;
   }
   return image;
 }

@@ -14,7 +14,7 @@ namespace kolva {
 namespace {
 
 const QColor kGold(236, 186, 72);
-const QColor kRope(176, 146, 96);
+const QColor kRope(128, 106, 74);
 
 void compassRose(QPainter& p, const QPointF& c, double r, int alpha) {
   p.save();
@@ -107,10 +107,14 @@ void rope(QPainter& p, const QRectF& r, const QColor& colour, int width) {
 
 QImage panel(int slot, bool leader) {
   QImage image = seaSurface(kPanelWidth, kPanelHeight, 400 + slot, QColor(4, 18, 36),
-                            leader ? QColor(20, 76, 96) : QColor(14, 50, 70), 0.1);
-  if (leader) innerGlow(image, QColor(255, 200, 90), 12, 0.75);
+                            leader ? QColor(24, 88, 104) : QColor(14, 50, 70), 0.1);
+  if (leader) innerGlow(image, QColor(255, 200, 90), 14, 0.95);
   QPainter p(&image);
   rope(p, QRectF(0, 0, kPanelWidth, kPanelHeight), leader ? kGold : kRope, leader ? 4 : 3);
+  if (leader) {
+    p.setPen(QColor(255, 236, 160, 170));
+    p.drawRect(QRectF(4.5, 4.5, kPanelWidth - 10, kPanelHeight - 10));
+  }
   return image;
 }
 

@@ -100,20 +100,20 @@ void drawGate(QPainter& p, const QRectF& box, const QColor& stone, const QColor&
   QPainterPath towers;
   // Left tower with two merlons, the wall with the gate, right tower with two merlons.
   towers.moveTo(1, 15);
-  towers.lineTo(1, 2);
-  towers.lineTo(2.6, 2);
-  towers.lineTo(2.6, 3.4);
-  towers.lineTo(3.6, 3.4);
-  towers.lineTo(3.6, 2);
-  towers.lineTo(5.2, 2);
+  towers.lineTo(1, 1.8);
+  towers.lineTo(2.5, 1.8);
+  towers.lineTo(2.5, 3.8);
+  towers.lineTo(3.7, 3.8);
+  towers.lineTo(3.7, 1.8);
+  towers.lineTo(5.2, 1.8);
   towers.lineTo(5.2, 6);
   towers.lineTo(10.8, 6);
-  towers.lineTo(10.8, 2);
-  towers.lineTo(12.4, 2);
-  towers.lineTo(12.4, 3.4);
-  towers.lineTo(13.4, 3.4);
-  towers.lineTo(13.4, 2);
-  towers.lineTo(15, 2);
+  towers.lineTo(10.8, 1.8);
+  towers.lineTo(12.3, 1.8);
+  towers.lineTo(12.3, 3.8);
+  towers.lineTo(13.5, 3.8);
+  towers.lineTo(13.5, 1.8);
+  towers.lineTo(15, 1.8);
   towers.lineTo(15, 15);
   towers.closeSubpath();
   p.setPen(g.pen(outlineOf(stone)));
@@ -238,14 +238,16 @@ void drawShield(QPainter& p, const QRectF& box, const QColor& field, const QColo
   p.setPen(g.pen(outlineOf(field), 0.9));
   p.setBrush(Qt::NoBrush);
   p.drawPath(s);
-  // An upright sword across the shield.
-  p.setPen(g.pen(QColor(40, 40, 48), 0.8));
-  p.setBrush(QColor(235, 235, 240));
-  p.drawPolygon(QPolygonF({QPointF(7.2, 4.6), QPointF(8, 2.6), QPointF(8.8, 4.6),
-                           QPointF(8.8, 10.5), QPointF(7.2, 10.5)}));
+  // An upright sword across the shield, drawn without outline so it stays bright when small.
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(246, 246, 250));
+  p.drawPolygon(QPolygonF({QPointF(7.1, 4.4), QPointF(8, 2.6), QPointF(8.9, 4.4),
+                           QPointF(8.9, 10.2), QPointF(7.1, 10.2)}));
+  p.setBrush(QColor(150, 150, 160));
+  p.drawRect(QRectF(8, 4.4, 0.9, 5.8));
   p.setBrush(rim);
-  p.drawRect(QRectF(4.8, 10.3, 6.4, 1.4));
-  p.drawRect(QRectF(7.3, 11.7, 1.4, 2));
+  p.drawRect(QRectF(4.6, 10, 6.8, 1.6));
+  p.drawRect(QRectF(7.2, 11.6, 1.6, 2.2));
 }
 
 void drawFlame(QPainter& p, const QRectF& box) {

@@ -41,12 +41,28 @@ void badge(QPainter& p, const QColor& colour, bool plus) {
 }
 
 void newGame(QPainter& p) {
-  p.setPen(QPen(QColor(30, 70, 30), 1));
-  p.setBrush(vertical(QColor(78, 160, 64), 2, 20));
-  p.drawPath(hexagonPath(QPointF(10.5, 10.5), 9.3, true));
-  p.setBrush(vertical(QColor(232, 196, 96), 6, 15));
-  p.setPen(QPen(QColor(120, 90, 30), 0.8));
-  p.drawEllipse(QPointF(10.5, 10.5), 3.6, 3.6);
+  // A fresh sheet with a land tile on it.
+  QPainterPath sheet;
+  sheet.moveTo(3.5, 1.5);
+  sheet.lineTo(14.5, 1.5);
+  sheet.lineTo(19.5, 6.5);
+  sheet.lineTo(19.5, 22.5);
+  sheet.lineTo(3.5, 22.5);
+  sheet.closeSubpath();
+  p.setPen(QPen(QColor(110, 110, 116), 1));
+  p.setBrush(vertical(QColor(246, 246, 248), 1, 23));
+  p.drawPath(sheet);
+  p.setBrush(QColor(214, 216, 222));
+  p.drawPolygon(QPolygonF({QPointF(14.5, 1.5), QPointF(14.5, 6.5), QPointF(19.5, 6.5)}));
+  QRadialGradient land(QPointF(9.5, 9.5), 8);
+  land.setColorAt(0, QColor(110, 190, 90));
+  land.setColorAt(1, QColor(40, 120, 44));
+  p.setPen(QPen(QColor(24, 70, 26), 0.9));
+  p.setBrush(land);
+  p.drawPath(hexagonPath(QPointF(11, 12), 6.2, true));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(250, 230, 150));
+  p.drawEllipse(QPointF(11, 12), 2.2, 2.2);
   badge(p, QColor(40, 150, 60), true);
 }
 

@@ -1,9 +1,14 @@
 // F3, the About window.
 #pragma once
 
+#include <string>
+
 #include "forms/form.h"
 
 namespace kolva {
+
+// "V" major "." minor, and "." revision unless the revision is 0.
+std::string VersionLabel(int major, int minor, int revision);
 
 class Program;
 
