@@ -2,8 +2,10 @@
 // and none of them while a dialog has disabled the main window.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QTest>
+#include <QWindow>
 
 #include "started_program.h"
 
@@ -113,9 +115,10 @@ TEST(KeyTable, AutoRepeatedReleasesRunNothing) {
 
 TEST(KeyTable, AltF4ClosesTheMainWindowLikeItsCloseBox) {
   CommandProgram p;
+  const std::size_t boxes = p.platform.boxes.shown.size();
   QTest::keyClick(&p.f1(), Qt::Key_F4, Qt::AltModifier);
   EXPECT_EQ(p.platform.system.endCount, 1);
-  EXPECT_TRUE(p.platform.boxes.shown.empty());
+  EXPECT_EQ(p.platform.boxes.shown.size(), boxes) << "no question";
   EXPECT_TRUE(p.calls.empty());
 }
 
@@ -147,7 +150,10 @@ TEST(MenuShortcuts, EachActsWhenItsKeyGoesDown) {
   for (const Shortcut& s : Shortcuts) {
     p.reset();
     p.f1().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&p.f1()));
+    // The window system hands the focus back from a dialog the last command opened.
+    for (int i = 0; i < 100 && QGuiApplication::focusWindow() != p.f1().windowHandle(); ++i)
+      QTest::qWait(5);
+    ASSERT_EQ(QGuiApplication::focusWindow(), p.f1().windowHandle());
     QTest::keyPress(p.f1().windowHandle(), s.key, s.mods);
     EXPECT_EQ(p.calls, (Calls{{s.command, 0}})) << s.command;
     QTest::keyRelease(p.f1().windowHandle(), s.key, s.mods);
