@@ -5,6 +5,7 @@
 
 #include "forms/command_button.h"
 #include "forms/form.h"
+#include "forms/label.h"
 
 namespace kolva {
 
@@ -20,6 +21,15 @@ class F4 : public Form {
 
   // cmdSP(1..10); the index is the action code, element 0 is unused.
   std::array<CommandButton*, 11> cmdSP{};
+  // The digit keys of actions 1..10: "1".."9", "0".
+  std::array<Label*, 10> lblFTaste{};
+  CommandButton* cmdNix = nullptr;
+
+  void cmdSP_Click(int Index);
+  void Form_KeyUp(int KeyCode, int Shift) override;
+  void cmdNix_Click();
+  // The frame's close acts as the no-action button; the menu is only hidden.
+  void Form_Unload() override;
 
  private:
   Program& m_program;

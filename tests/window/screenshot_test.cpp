@@ -7,6 +7,7 @@
 #include "display/f9_standings.h"
 #include "forms/fake_platform.h"
 #include "print/f10_print_dialog.h"
+#include "started_program.h"
 #include "window/f11_barbarians.h"
 #include "window/f1_main_window.h"
 #include "window/f20_new_game.h"
@@ -34,6 +35,8 @@ TEST(Screenshot, MainWindowAndDialogsAfterStartup) {
   platform.system.folderPath = KOLVA_DATA;
   auto state = std::make_unique<GameState>();
   Program program(*state, platform);
+  QTimer watcher;
+  answerFirstRunDialog(program, watcher);
   program.start();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(program.f1.get()));
   EXPECT_TRUE(shoot(*program.f1, "f1_main_window"));
