@@ -153,6 +153,17 @@ TEST_F(NewGame, CancelEscAndFrameCloseKeepTheRunningGame) {
   EXPECT_EQ(d.txtNOP->text(), "4");
 }
 
+TEST_F(NewGame, EnterInANameDoesNotStart) {
+  g.s().ClockSeconds = {100, 5};
+  open();
+  d.txtSpielername[1]->setFocus();
+  QTest::keyClicks(d.txtSpielername[1], "Bo");
+  QTest::keyClick(d.txtSpielername[1], Qt::Key_Return);
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_EQ(g.s().ClockSeconds[ClockGame], 100);
+  EXPECT_TRUE(g.s().Players[2].Name.empty());
+}
+
 TEST_F(NewGame, StartWithoutAChoiceKeepsTheGameType) {
   g.s().GameType = GameTypeStaedteRitter;
   open();
