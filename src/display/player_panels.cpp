@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "display/background_sets.h"
+
 namespace kolva {
 
 namespace {
@@ -20,19 +22,6 @@ constexpr int IconMerchant = 6;
 constexpr int IconRoute = 7;
 constexpr int IconKnights = 8;
 constexpr int IconSpecialPoint = 9;
-
-const char* setWord(std::int16_t set) {
-  switch (set) {
-    case BackgroundBase:
-      return "basis";
-    case BackgroundStaedteRitter:
-      return "sr";
-    case BackgroundSeefahrer:
-      return "see";
-    default:
-      return "";
-  }
-}
 
 // The number print form: a blank in place of the plus sign.
 std::string printForm(int v) { return (v >= 0 ? " " : "") + std::to_string(v); }
@@ -66,7 +55,7 @@ LeaderFlags FindLeaders(const GameState& state) {
 }
 
 std::string PanelPictureFile(const GameState& state, int slot, bool leads) {
-  return std::string("img/") + setWord(state.BackgroundSet) + "_s" + std::to_string(slot) +
+  return "img/" + BackgroundSetWord(state.BackgroundSet) + "_s" + std::to_string(slot) +
          (leads ? "_high.jpg" : ".jpg");
 }
 

@@ -23,20 +23,28 @@ class RecordingCanvas : public Canvas {
  public:
   std::vector<DrawOp> ops;
 
-  void clear() override { ops.push_back(DrawOp{}); }
-  void line(int x1, int y1, int x2, int y2, Colour c) override { add(DrawOp::Line, x1, y1, x2, y2, c); }
-  void box(int x1, int y1, int x2, int y2, Colour c) override { add(DrawOp::Box, x1, y1, x2, y2, c); }
+  void clear() override {
+    DrawOp op;
+    op.kind = DrawOp::Clear;
+    ops.push_back(op);
+  }
+  void line(int x1, int y1, int x2, int y2, Colour c) override {
+    add(DrawOp::Line, x1, y1, x2, y2, c);
+  }
+  void box(int x1, int y1, int x2, int y2, Colour c) override {
+    add(DrawOp::Box, x1, y1, x2, y2, c);
+  }
   void outline(int x1, int y1, int x2, int y2, Colour c) override {
     add(DrawOp::Outline, x1, y1, x2, y2, c);
   }
   void text(int x, int y, const std::string& s, const Font& f, Colour c) override {
-    DrawOp op = shape(DrawOp::Text, x, y, x, y, c);
+    DrawOp op = make(DrawOp::Text, x, y, x, y, c);
     op.text = s;
     op.font = f;
     ops.push_back(op);
   }
   void picture(ImageListId list, int n, int x, int y) override {
-    DrawOp op = shape(DrawOp::Picture, x, y, x, y, Colour{});
+    DrawOp op = make(DrawOp::Picture, x, y, x, y, Colour{});
     op.list = list;
     op.picture = n;
     ops.push_back(op);
@@ -56,10 +64,7 @@ class RecordingCanvas : public Canvas {
   }
 
  private:
-  void add(DrawOp::Kind k, int x1, int y1, int x2, int y2, Colour c) {
-    ops.push_back(shape(k, x1, y1, x2, y2, c));
-  }
-  static DrawOp shape(DrawOp::Kind k, int x1, int y1, int x2, int y2, Colour c) {
+  static DrawOp make(DrawOp::Kind k, int x1, int y1, int x2, int y2, Colour c) {
     DrawOp op;
     op.kind = k;
     op.x1 = x1;
@@ -68,6 +73,9 @@ class RecordingCanvas : public Canvas {
     op.y2 = y2;
     op.colour = c;
     return op;
+  }
+  void add(DrawOp::Kind k, int x1, int y1, int x2, int y2, Colour c) {
+    ops.push_back(make(k, x1, y1, x2, y2, c));
   }
 };
 

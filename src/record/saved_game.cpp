@@ -246,9 +246,9 @@ SavedGameRead ParseSavedGame(std::string_view bytes) {
   if (bytes.empty()) return result;
   LineCursor cursor(bytes);
   // The version test looks at line 1 even without its line end: "KVR" is no saved game.
-  std::string_view first;
   const auto line1 = cursor.next();
-  first = line1 ? *line1 : cursor.rest();
+  std::string_view first = line1 ? *line1 : cursor.rest();
+  if (!line1 && !first.empty() && first.back() == '\r') first.remove_suffix(1);
   if (first != FileVersion31 && first != FileVersion30 && first != FileVersion24 &&
       first != FileVersion21) {
     result.status = SavedGameStatus::NotASavedGame;

@@ -67,4 +67,83 @@ void UndoLastThrow(GameState& s) {
   s.ThrowCount = saturated(CountedThrows(s));
 }
 
+DiceEntryChange StartDiceEntry(GameState& s, int presetBlackDie) {
+  DiceEntryChange c;
+  if (presetBlackDie >= 1 && presetBlackDie <= 6) {
+    s.DiceEntryStep = StepRedDie;
+    s.CurrentBlackDie = presetBlackDie;
+    c.chosenPictures = {6 + presetBlackDie, 17, 19};
+  } else {
+    s.CurrentBlackDie = 0;
+    c.chosenPictures = {18, 17, 19};
+  }
+  s.CurrentRedDie = 0;
+  s.CurrentEventDie = 0;
+  return c;
+}
+
+DiceEntryChange DiceEntryFace(GameState& s, int row, int index) {
+  DiceEntryChange c;
+  if (row == 0 && index >= 0 && index <= 5) {
+    c.chosenPictures[0] = index + 7;
+    s.CurrentBlackDie = index + 1;
+  } else if (row == 1 && index >= 0 && index <= 5) {
+    c.chosenPictures[1] = index + 1;
+    s.CurrentRedDie = index + 1;
+  } else if (row == 2 && index >= 0 && index <= 3) {
+    c.chosenPictures[2] = index + 13;
+    s.CurrentEventDie = index + 1;
+  }
+  return c;
+}
+
+DiceEntryChange DiceEntryKeyUp(GameState& s, int keyCode) {
+  DiceEntryChange c;
+  if (keyCode >= '1' && keyCode <= '6') {
+    // The red die is tested first, so one key sets one die at most.
+    if (s.DiceEntryStep == StepRedDie) {
+      s.DiceEntryStep = StepEventDie;
+      s.CurrentRedDie = keyCode - '0';
+      c.chosenPictures[1] = s.CurrentRedDie;
+    } else if (s.DiceEntryStep == StepBlackDie) {
+      s.DiceEntryStep = StepRedDie;
+      s.CurrentBlackDie = keyCode - '0';
+      c.chosenPictures[0] = 6 + s.CurrentBlackDie;
+    }
+    return c;
+  }
+  if (s.DiceEntryStep != StepEventDie) return c;
+  // With equal hotkeys the highest outcome wins.
+  bool matched = false;
+  for (int i = EventPolitics; i <= EventShip; ++i)
+    if (s.EventHotkeys[i] == keyCode) {
+      s.CurrentEventDie = i;
+      matched = true;
+    }
+  if (matched) {
+    c.chosenPictures[2] = 12 + s.CurrentEventDie;
+    c.recordNow = true;
+  }
+  return c;
+}
+
+bool DiceEntryComplete(const GameState& s) {
+  return s.CurrentBlackDie > 0 && s.CurrentRedDie > 0 &&
+         (s.CurrentEventDie > 0 || s.GameType == GameTypeBase);
+}
+
+int RandomDie(double r, int faces) { return std::clamp(static_cast<int>(r * faces + 1), 1, faces); }
+
+void DrawMenuThrow(GameState& s, double rBlack, double rRed, double rEvent) {
+  s.CurrentBlackDie = RandomDie(rBlack, 6);
+  s.CurrentRedDie = RandomDie(rRed, 6);
+  s.CurrentEventDie = std::min(RandomDie(rEvent, 6), static_cast<int>(EventShip));
+}
+
+void DrawMouseThrow(GameState& s, double rBlack, double rRed, double rEvent) {
+  s.CurrentBlackDie = RandomDie(rBlack, 6);
+  s.CurrentRedDie = RandomDie(rRed, 6);
+  s.CurrentEventDie = RandomDie(rEvent, 4);
+}
+
 }  // namespace kolva

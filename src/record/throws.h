@@ -26,6 +26,31 @@ RecordThrowResult RecordThrow(GameState& s);
 // recorded the empty slot 0 is taken, which can only lower EventCounts(0).
 void UndoLastThrow(GameState& s);
 
+// The throw being entered in the dice entry dialog. Pictures are imlW numbers for the
+// dialog's chosen dice picGewurfelt(0..2); 0 leaves a picture as it is.
+struct DiceEntryChange {
+  std::array<int, 3> chosenPictures{};
+  // An event hotkey completed the throw: it is to be recorded at once, without OK.
+  bool recordNow = false;
+};
+
+// A fresh entry (presetBlackDie 0) or one with the black die preset by a main-row digit
+// 1..6; returns the pictures of all three chosen dice.
+DiceEntryChange StartDiceEntry(GameState& s, int presetBlackDie);
+// A face released: row 0 black, 1 red, 2 event; index from 0. The step stays.
+DiceEntryChange DiceEntryFace(GameState& s, int row, int index);
+// A key released in the dialog, by key code; modifiers are not looked at.
+DiceEntryChange DiceEntryKeyUp(GameState& s, int keyCode);
+// OK is enabled once both number dice and, outside the base game, the event die are chosen.
+bool DiceEntryComplete(const GameState& s);
+
+// A die from the next random number r, 0 <= r < 1: the whole part of r * faces + 1.
+int RandomDie(double r, int faces);
+// The random throw of the menu: the ship comes with chance 1/2 (4, 5 and 6 of six).
+void DrawMenuThrow(GameState& s, double rBlack, double rRed, double rEvent);
+// The random throw of the dice pictures' right button: each event outcome with chance 1/4.
+void DrawMouseThrow(GameState& s, double rBlack, double rRed, double rEvent);
+
 // The sum of SumCounts(2..12), wide enough for counters loaded from a damaged file.
 int CountedThrows(const GameState& s);
 

@@ -1,5 +1,8 @@
-// The picture cutting tool frmPG.
+// frmPG, the picture cutting tool.
 #include "window/frm_pg.h"
+
+#include "window/f1_main_window.h"
+#include "window/program.h"
 
 namespace kolva {
 
@@ -17,6 +20,11 @@ std::optional<QImage> CutRectangle(const QImage& picture, int x, int y, int w, i
       static_cast<long long>(y) + h > picture.height())
     return std::nullopt;
   return picture.copy(x, y, w, h);
+}
+
+FrmPG::FrmPG(Program& program)
+    : Form(*program.f1, ClientWidthTwips, ClientHeightTwips), m_program(program) {
+  setObjectName("frmPG");
 }
 
 }  // namespace kolva

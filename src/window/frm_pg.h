@@ -1,9 +1,11 @@
-// The picture cutting tool frmPG: cuts a rectangle out of a background picture and saves it.
+// frmPG, the picture cutting tool.
 #pragma once
 
 #include <QImage>
 #include <QString>
 #include <optional>
+
+#include "forms/form.h"
 
 namespace kolva {
 
@@ -14,5 +16,19 @@ std::optional<int> WholeNumber(const QString& typed);
 // The part of the picture from x, y of size w x h; nullopt when the picture is empty, the size
 // is not positive or the rectangle reaches outside the picture.
 std::optional<QImage> CutRectangle(const QImage& picture, int x, int y, int w, int h);
+
+class Program;
+
+class FrmPG : public Form {
+  Q_OBJECT
+ public:
+  static constexpr int ClientWidthTwips = 13320;
+  static constexpr int ClientHeightTwips = 10545;
+
+  explicit FrmPG(Program& program);
+
+ private:
+  Program& m_program;
+};
 
 }  // namespace kolva

@@ -289,6 +289,10 @@ TEST(SavedGameRead, VersionLineMustMatchExactly) {
     EXPECT_TRUE(r.fileVersion.empty());
   }
   EXPECT_EQ(ParseSavedGame("").status, SavedGameStatus::NoFile);
+  // A version line without its line end is a saved game cut short.
+  EXPECT_EQ(ParseSavedGame("KVRV31").status, SavedGameStatus::Damaged);
+  EXPECT_EQ(ParseSavedGame("KVRV24\r").status, SavedGameStatus::Damaged);
+  EXPECT_EQ(ParseSavedGame("KVRV2").status, SavedGameStatus::NotASavedGame);
   EXPECT_EQ(ReadSavedGame((tempDir() / "missing.kvr").string()).status, SavedGameStatus::NoFile);
   EXPECT_TRUE(IsOldFileVersion("KVRV21"));
   EXPECT_TRUE(IsOldFileVersion("KVRV24"));

@@ -184,3 +184,68 @@ TEST(UndoLastThrow, CountersBeyondTheHistoryReadNoSlot) {
   EXPECT_EQ(s.SumCounts[8], 600);
   EXPECT_EQ(s.ThrowHistory[500], (ThrowRecord{4, 4, 0}));
 }
+
+TEST(DiceEntry, PresetBlackDieThenRedDigitThenHotkey) {
+  GameState s = game(GameTypeStaedteRitter);
+  s.EventHotkeys = {0, 'P', 'H', 'W', 'B'};
+  s.CurrentRedDie = 5;
+  EXPECT_EQ(StartDiceEntry(s, 4).chosenPictures, (std::array<int, 3>{10, 17, 19}));
+  EXPECT_EQ(s.DiceEntryStep, StepRedDie);
+  EXPECT_EQ(s.CurrentRedDie, 0);
+  EXPECT_FALSE(DiceEntryKeyUp(s, 'W').recordNow);  // too early
+  EXPECT_EQ(DiceEntryKeyUp(s, '2').chosenPictures, (std::array<int, 3>{0, 2, 0}));
+  EXPECT_EQ(DiceEntryKeyUp(s, '6').chosenPictures, (std::array<int, 3>{}));  // a third digit
+  const DiceEntryChange c = DiceEntryKeyUp(s, 'W');
+  EXPECT_TRUE(c.recordNow);
+  EXPECT_EQ(c.chosenPictures, (std::array<int, 3>{0, 0, 15}));
+  EXPECT_EQ(s.CurrentBlackDie, 4);
+  EXPECT_EQ(s.CurrentRedDie, 2);
+  EXPECT_EQ(s.CurrentEventDie, EventScience);
+}
+
+TEST(DiceEntry, EqualHotkeysGiveTheHighestOutcome) {
+  GameState s = game(GameTypeStaedteRitter);
+  s.EventHotkeys = {0, 'X', 'H', 'X', 'B'};
+  s.DiceEntryStep = StepEventDie;
+  EXPECT_TRUE(DiceEntryKeyUp(s, 'X').recordNow);
+  EXPECT_EQ(s.CurrentEventDie, EventScience);
+}
+
+TEST(DiceEntry, CompleteByGameType) {
+  struct Case {
+    std::int16_t type;
+    int black, red, event;
+    bool complete;
+  } cases[] = {{GameTypeBase, 1, 2, 0, true},
+               {GameTypeBase, 1, 0, 0, false},
+               {GameTypeStaedteRitter, 1, 2, 0, false},
+               {GameTypeStaedteRitter, 1, 2, 4, true},
+               {GameTypeStaedteRitter, 0, 2, 4, false}};
+  for (const Case& c : cases) {
+    GameState s = game(c.type);
+    s.CurrentBlackDie = c.black;
+    s.CurrentRedDie = c.red;
+    s.CurrentEventDie = c.event;
+    EXPECT_EQ(DiceEntryComplete(s), c.complete) << c.type << c.black << c.red << c.event;
+  }
+}
+
+TEST(RandomThrow, NumbersMapToDice) {
+  struct Case {
+    double r;
+    int six, menuEvent, mouseEvent;
+  } cases[] = {{0.0, 1, 1, 1},  {0.1666, 1, 1, 1}, {0.1667, 2, 2, 1},
+               {0.25, 2, 2, 2}, {0.49, 3, 3, 2},   {0.5, 4, 4, 3},
+               {0.75, 5, 4, 4}, {0.8334, 6, 4, 4}, {0.9999999, 6, 4, 4}};
+  for (const Case& c : cases) {
+    GameState s = game(GameTypeBase);
+    DrawMenuThrow(s, c.r, c.r, c.r);
+    EXPECT_EQ(s.CurrentBlackDie, c.six) << c.r;
+    EXPECT_EQ(s.CurrentRedDie, c.six) << c.r;
+    EXPECT_EQ(s.CurrentEventDie, c.menuEvent) << c.r;
+    DrawMouseThrow(s, c.r, 0.0, c.r);
+    EXPECT_EQ(s.CurrentBlackDie, c.six) << c.r;
+    EXPECT_EQ(s.CurrentRedDie, 1) << c.r;
+    EXPECT_EQ(s.CurrentEventDie, c.mouseEvent) << c.r;
+  }
+}

@@ -1,0 +1,69 @@
+// A combo box with an editable text: Change runs for its text, Click for an entry chosen.
+#include "forms/combo_box.h"
+
+#include <QLineEdit>
+
+namespace kolva {
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
+  setEditable(true);
+  setInsertPolicy(QComboBox::NoInsert);
+  setCompleter(nullptr);
+  connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+    m_listIndex = -1;
+    if (onChange) onChange();
+  });
+  connect(this, qOverload<int>(&QComboBox::activated), this, [this](int i) {
+    keepText(itemText(i));
+    m_listIndex = i;
+    if (onClick) onClick();
+  });
+}
+
+void ComboBox::keepText(const QString& s) {
+  const QSignalBlocker quiet(this);
+  const QSignalBlocker quietEdit(lineEdit());
+  setEditText(s);
+}
+
+void ComboBox::setText(const QString& s) {
+  if (s == currentText()) return;
+  keepText(s);
+  m_listIndex = -1;
+  if (onChange) onChange();
+}
+
+void ComboBox::addEntry(const QString& s) {
+  const QString t = currentText();
+  {
+    const QSignalBlocker quiet(this);
+    addItem(s);
+  }
+  keepText(t);
+}
+
+void ComboBox::clearList() {
+  const QString t = currentText();
+  {
+    const QSignalBlocker quiet(this);
+    clear();
+  }
+  m_listIndex = -1;
+  keepText(t);
+}
+
+void ComboBox::setListIndex(int i) {
+  if (i < 0 || i >= count()) {
+    m_listIndex = -1;
+    return;
+  }
+  {
+    const QSignalBlocker quiet(this);
+    setCurrentIndex(i);
+  }
+  keepText(itemText(i));
+  m_listIndex = i;
+  if (onClick) onClick();
+}
+
+}  // namespace kolva

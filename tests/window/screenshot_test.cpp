@@ -1,0 +1,54 @@
+// Renders the main window and every dialog after start-up to PNG files for people to look at.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTest>
+
+#include "display/f9_standings.h"
+#include "forms/fake_platform.h"
+#include "print/f10_print_dialog.h"
+#include "started_program.h"
+#include "window/f11_barbarians.h"
+#include "window/f1_main_window.h"
+#include "window/f20_new_game.h"
+#include "window/f2_text_viewer.h"
+#include "window/f3_about.h"
+#include "window/f4_action_menu.h"
+#include "window/f5_player_data.h"
+#include "window/f6_game_info.h"
+#include "window/f7_dice_entry.h"
+#include "window/f8_settings.h"
+#include "window/frm_pg.h"
+#include "window/program.h"
+
+namespace kolva {
+namespace {
+
+bool shoot(QWidget& w, const QString& name) {
+  QDir().mkpath(KOLVA_SHOTS);
+  const QPixmap p = w.grab();
+  return !p.isNull() && p.save(QDir(KOLVA_SHOTS).filePath(name + ".png"));
+}
+
+TEST(Screenshot, MainWindowAndDialogsAfterStartup) {
+  FakePlatform platform;
+  platform.system.folderPath = KOLVA_DATA;
+  auto state = std::make_unique<GameState>();
+  Program program(*state, platform);
+  QTimer watcher;
+  answerFirstRunDialog(program, watcher);
+  program.start();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(program.f1.get()));
+  EXPECT_TRUE(shoot(*program.f1, "f1_main_window"));
+
+  Form* dialogs[] = {program.f2, program.f3, program.f4,  program.f5,  program.f6,  program.f7,
+                     program.f8, program.f9, program.f10, program.f11, program.f20, program.pg};
+  for (Form* d : dialogs) {
+    d->show();
+    EXPECT_TRUE(shoot(*d, d->objectName())) << d->objectName().toStdString();
+    d->hide();
+  }
+}
+
+}  // namespace
+}  // namespace kolva
