@@ -28,6 +28,11 @@ F2::F2(Program& program)
   placeTwips(txtInfo, 60, 60, 8055, 6315);
   txtInfo->setReadOnly(true);
   txtInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // The help files line their keys up in columns, which only a fixed-pitch face keeps.
+  QFont face(QStringLiteral("Courier New"));
+  face.setStyleHint(QFont::TypeWriter);
+  face.setPointSizeF(9);
+  txtInfo->setFont(face);
 
   cmdOK = new CommandButton(this);
   cmdOK->setObjectName("cmdOK");

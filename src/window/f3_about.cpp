@@ -71,6 +71,9 @@ F3::F3(Program& program)
   cmdOK->setCaption(QStringLiteral("OK"));
   cmdOK->onClick = [this] { cmdOK_Click(); };
   setDefaultButton(cmdOK);
+  // Enter goes to the focused button, so the window opens with OK focused.
+  setTabOrder(cmdOK, cmdShowReadme);
+  cmdOK->setFocus();
 
   // Runs from the window's creation on, so the ticker steps before the window is first shown.
   timClock = new QTimer(this);

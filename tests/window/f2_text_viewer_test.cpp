@@ -138,5 +138,16 @@ TEST_F(ViewerFixture, NotCentredOverTheMainWindow) {
   EXPECT_NE(f2.frameGeometry().topLeft(), p.f1().frameGeometry().topLeft() + centred);
 }
 
+TEST(ViewerScreenshot, EachHelpFile) {
+  StartedProgram p(KOLVA_DATA);
+  QDir().mkpath(KOLVA_SHOTS);
+  F2& f2 = *p.program->f2;
+  p.program->ShowTextFile("readme.txt");
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f2));
+  EXPECT_TRUE(f2.grab().save(QDir(KOLVA_SHOTS).filePath("f2_readme.png")));
+  p.program->mnuHelpKeys_Click();
+  EXPECT_TRUE(f2.grab().save(QDir(KOLVA_SHOTS).filePath("f2_tastatur.png")));
+}
+
 }  // namespace
 }  // namespace kolva
