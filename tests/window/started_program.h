@@ -47,7 +47,11 @@ struct StartedProgram {
     QTimer watcher;
     answerFirstRunDialog(*program, watcher);
     program->start();
+    // Notices of start-up itself (a missing language file) are kept apart from the test's.
+    startupBoxes = platform.boxes.shown;
+    platform.boxes.shown.clear();
   }
+  std::vector<ShownBox> startupBoxes;
   F1& f1() { return *program->f1; }
   GameState& s() { return *state; }
 };

@@ -174,7 +174,6 @@ TEST(Startup, ControlsTheLoadSetsInTheDialogs) {
 
 TEST(Shutdown, CloseBoxEndsAtOnceWithoutQuestionOrSettings) {
   StartedProgram p;
-  p.platform.boxes.shown.clear();  // the missing language file, reported at start-up
   p.f1().close();
   EXPECT_EQ(p.platform.system.endCount, 1);
   EXPECT_TRUE(p.platform.boxes.shown.empty());
@@ -184,7 +183,6 @@ TEST(Shutdown, CloseBoxEndsAtOnceWithoutQuestionOrSettings) {
 
 TEST(Shutdown, QuitAsksWithNoAsDefaultAndGoesOnAtNo) {
   StartedProgram p;
-  p.platform.boxes.shown.clear();  // the missing language file, reported at start-up
   p.s().UiText[101] = "Wollen Sie das Programm wirklich beenden?";
   p.s().UiText[7] = "Programm beenden";
   p.platform.boxes.answers = {MsgAnswer::No};
@@ -201,7 +199,6 @@ TEST(Shutdown, QuitAsksWithNoAsDefaultAndGoesOnAtNo) {
 
 TEST(Shutdown, QuitAnsweredYesEndsWithoutAnotherQuestion) {
   StartedProgram p;
-  p.platform.boxes.shown.clear();  // the missing language file, reported at start-up
   p.platform.boxes.answers = {MsgAnswer::Yes};
   p.f1().mnuFileQuit->trigger();
   EXPECT_EQ(p.platform.boxes.shown.size(), 1u);
