@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QTest>
 
+#include "record/line_text.h"
 #include "throws_fixture.h"
 #include "window/f11_barbarians.h"
 
@@ -233,6 +234,22 @@ TEST(ThrowsScreenshot, ChartAfterThirtySixExactThrowsDiceEntryAndBarbarians) {
   s.Players[1].TradeMetropolis = Yes;
   s.Players[2].PoliticsMetropolis = Yes;
   s.Players[2].ScienceMetropolis = Yes;
+  s.LanguageNames[0] = "Deutsch";
+  f.program->LoadLanguage();
+  if (s.UiText[76].empty()) {
+    // Until the language loads itself, the screenshot reads the German texts itself.
+    const auto lines = ReadTextLines(std::string(KOLVA_DATA) + "/language.ini");
+    ASSERT_TRUE(lines.has_value());
+    for (std::size_t i = 0; i + 119 < lines->size(); ++i)
+      if ((*lines)[i] == "#LANGUAGE" && (*lines)[i + 1] == "Deutsch") {
+        for (std::size_t n = 1; n <= 118; ++n) s.UiText[n] = (*lines)[i + 1 + n];
+        break;
+      }
+    f.f7().setWindowTitle(QString::fromStdString(s.UiText[76]));
+    f.f7().cmdNoOK->setCaption(QString::fromStdString(s.UiText[77]));
+    f.f7().cmdOK->setCaption(QString::fromStdString(s.UiText[78]));
+    f.program->f11->setWindowTitle(QString::fromStdString(s.UiText[96]));
+  }
   f.program->LoadBackgroundSet(BackgroundStaedteRitter);
   if (f.f1().picW->picture().isNull()) {
     // Until the picture sets load themselves, the screenshot takes them from the data folder.
@@ -255,16 +272,12 @@ TEST(ThrowsScreenshot, ChartAfterThirtySixExactThrowsDiceEntryAndBarbarians) {
   ASSERT_EQ(s.ThrowCount, 36);
   F11& f11 = *f.program->f11;
   ASSERT_TRUE(f11.isVisible());  // the 7th ship came
-  f11.setWindowTitle("Barbarenangriff!");
   EXPECT_TRUE(shoot(f11, "throws_f11_barbarians"));
   f11.cmdOK->click();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.f1()));
   EXPECT_TRUE(shoot(f.f1(), "throws_f1_after_36_exact_throws"));
 
   F7& f7 = f.f7();
-  f7.setWindowTitle("Würfelwerte eingeben");
-  f7.cmdNoOK->setCaption(QStringLiteral("Abbrechen"));
-  f7.cmdOK->setCaption(QStringLiteral("OK"));
   f.program->OpenDiceEntry(4);
   QTest::keyRelease(&f7, Qt::Key_2);
   EXPECT_TRUE(shoot(f7, "throws_f7_dice_entry"));
