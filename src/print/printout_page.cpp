@@ -116,16 +116,18 @@ void PrintGameReport(const GameState& s, Canvas& c, const std::string& decimalSe
 
   const int barScale = s.MaxSumCount == 0 ? 450 : 450 / s.MaxSumCount;
 
+  // The chart's words head the columns and the total. Texts 59, 27, 28 and 60 are an action
+  // refusal, two panel tooltips and a refusal title, which would print as nonsense headings.
   const Font heading = printerFont(14, false);
-  c.text(1150, 305, s.text(59), heading, Black);
-  c.text(1900, 305, s.text(27), heading, Black);
-  c.text(2200, 305, s.text(28), heading, Black);
+  c.text(1150, 305, s.text(17), heading, Black);
+  c.text(1900, 305, s.text(18), heading, Black);
+  c.text(2200, 305, s.text(20), heading, Black);
 
   for (int sum = 2; sum <= 12; ++sum) drawDiceRow(s, c, sum, barScale, decimalSeparator);
 
   if (s.GameType != GameTypeBase) drawEventDie(s, c);
 
-  c.text(100, 1600, s.text(60), printerFont(14, false), Black);
+  c.text(100, 1600, s.text(26), printerFont(14, false), Black);
   c.text(s.ThrowCount > 9 ? 400 : 350, 1675, digits(s.ThrowCount) + "x", printerFont(25, false),
          Black);
 }

@@ -41,11 +41,15 @@ GameState startState() {
   s.GameType = GameTypeBase;
   const float expected[] = {2.8f, 5.6f, 8.3f, 11.1f, 13.9f, 16.7f, 13.9f, 11.1f, 8.3f, 5.6f, 2.8f};
   for (int k = 2; k <= 12; ++k) s.ExpectedPercent[k] = expected[k - 2];
+  s.UiText[17] = "Anzahl";
+  s.UiText[18] = "Ist";
+  s.UiText[20] = "Soll";
   s.UiText[26] = "Würfe";
-  s.UiText[27] = "Ist";
-  s.UiText[28] = "Soll";
-  s.UiText[59] = "Anzahl";
-  s.UiText[60] = "Würfe gesamt:";
+  // A refusal, two panel tooltips and a refusal title: nothing for the page to print.
+  s.UiText[27] = "Spieler 1 - Klick: Aktion";
+  s.UiText[28] = "Spieler 2 - Klick: Aktion";
+  s.UiText[59] = "hat die Höchstzahl erreicht.";
+  s.UiText[60] = "Ausbau nicht möglich";
   return s;
 }
 
@@ -113,7 +117,7 @@ std::vector<DrawOp> picturesOf(const RecordingCanvas& c, ImageListId list) {
   return out;
 }
 
-TEST(PrintoutPage, HeaderAndColumnHeadingsInThePrinterDefaultFace) {
+TEST(PrintoutPage, HeaderAndTheChartsWordsInThePrinterDefaultFace) {
   GameState s = startState();
   s.GameInfo = {"Spielabend", "bei Anna"};
   const RecordingCanvas c = print(s);
@@ -124,7 +128,7 @@ TEST(PrintoutPage, HeaderAndColumnHeadingsInThePrinterDefaultFace) {
     bool bold;
   } expected[] = {{100, 100, "Spielabend", 20, true}, {100, 200, "bei Anna", 14, false},
                   {1150, 305, "Anzahl", 14, false},   {1900, 305, "Ist", 14, false},
-                  {2200, 305, "Soll", 14, false},     {100, 1600, "Würfe gesamt:", 14, false}};
+                  {2200, 305, "Soll", 14, false},     {100, 1600, "Würfe", 14, false}};
   for (const auto& e : expected) {
     const DrawOp* op = textAt(c, e.x, e.y);
     ASSERT_NE(op, nullptr) << e.text;
@@ -132,7 +136,10 @@ TEST(PrintoutPage, HeaderAndColumnHeadingsInThePrinterDefaultFace) {
     EXPECT_EQ(op->font, (Font{"", e.size, e.bold})) << e.text;
     EXPECT_EQ(op->colour, Black);
   }
-  for (const auto& op : c.ofKind(DrawOp::Text)) EXPECT_EQ(op.font.face, "") << op.text;
+  for (const auto& op : c.ofKind(DrawOp::Text)) {
+    EXPECT_EQ(op.font.face, "") << op.text;
+    for (int n : {27, 28, 59, 60}) EXPECT_NE(op.text, s.text(n));
+  }
 }
 
 TEST(PrintoutPage, NoThrowsGivesOneBlueLineAtTheBarStartInEveryRow) {
