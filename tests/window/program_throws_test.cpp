@@ -177,6 +177,44 @@ TEST(UndoCommand, AsksAlsoWithNoThrow) {
   EXPECT_EQ(f.state->ThrowCount, 0);
 }
 
+TEST(UndoCommand, ToolbarButtonNineAsksTheSame) {
+  ThrowsFixture f(GameTypeBase);
+  f.platform.system.randoms = {0.0, 0.0, 0.0};
+  f.f1().mnuExtraAutoDice->trigger();
+  f.platform.boxes.answers = {MsgAnswer::No};
+  f.f1().tbrButton(9)->trigger();
+  ASSERT_EQ(f.platform.boxes.shown.size(), 1u);
+  EXPECT_EQ(f.platform.boxes.shown[0].text, f.state->UiText[106]);
+  EXPECT_EQ(f.state->ThrowCount, 1);
+  f.platform.boxes.answers = {MsgAnswer::Yes};
+  f.f1().tbrButton(9)->trigger();
+  EXPECT_EQ(f.state->ThrowCount, 0);
+}
+
+TEST(MainWindowDigits, MainRowDigitOpensTheEntryWithTheBlackDie) {
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int black;  // 0: the entry stays closed
+  } cases[] = {{Qt::Key_6, Qt::NoModifier, 6},
+               {Qt::Key_1, Qt::NoModifier, 1},
+               {Qt::Key_3, Qt::KeypadModifier, 0},
+               {Qt::Key_7, Qt::NoModifier, 0},
+               {Qt::Key_3, Qt::ControlModifier, 0}};
+  for (const Case& c : cases) {
+    ThrowsFixture f(GameTypeStaedteRitter);
+    QTest::keyRelease(&f.f1(), c.key, c.modifiers);
+    EXPECT_EQ(f.f7().isVisible(), c.black != 0) << c.key;
+    EXPECT_EQ(f.state->CurrentBlackDie, c.black) << c.key;
+    if (c.black == 0) continue;
+    EXPECT_FALSE(f.f1().formEnabled());
+    EXPECT_EQ(f.state->DiceEntryStep, StepRedDie);
+    EXPECT_TRUE(shows(f.f7().picGewurfelt[0], 6 + c.black));
+    EXPECT_TRUE(f.f7().picEW[3]->isVisibleTo(&f.f7()));
+    EXPECT_FALSE(f.f7().cmdOK->isEnabled());
+  }
+}
+
 TEST(DiceChartArea, LastSixLineHiddenWhenSwitchedOff) {
   ThrowsFixture f(GameTypeBase);
   EXPECT_TRUE(f.f1().picInfoLine->isVisibleTo(&f.f1()));
