@@ -85,11 +85,7 @@ std::vector<DrawOp> rowBoxes(const RecordingCanvas& c, int k) {
 }
 
 int expectedX(const RecordingCanvas& c, int k) { return rowBoxes(c, k)[3].x1; }
-const DrawOp& bar(const RecordingCanvas& c, int k) {
-  static std::vector<DrawOp> keep;
-  keep = rowBoxes(c, k);
-  return keep[2];
-}
+DrawOp bar(const RecordingCanvas& c, int k) { return rowBoxes(c, k)[2]; }
 
 // Texts drawn at one position, in drawing order.
 std::vector<std::string> textsAt(const RecordingCanvas& c, int x, int y) {
