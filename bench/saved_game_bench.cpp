@@ -48,6 +48,20 @@ void BM_WriteSavedGame(benchmark::State& st) {
 }
 BENCHMARK(BM_WriteSavedGame)->Unit(benchmark::kMicrosecond);
 
+// The same two without the file system: the lines of the file, and reading its bytes.
+void BM_SavedGameLines(benchmark::State& st) {
+  const kolva::GameState game = fullGame();
+  for (auto _ : st) benchmark::DoNotOptimize(kolva::SavedGameLines(game));
+}
+BENCHMARK(BM_SavedGameLines)->Unit(benchmark::kMicrosecond);
+
+void BM_ParseSavedGame(benchmark::State& st) {
+  std::string bytes;
+  for (const auto& l : kolva::SavedGameLines(fullGame())) bytes += l + "\r\n";
+  for (auto _ : st) benchmark::DoNotOptimize(kolva::ParseSavedGame(bytes));
+}
+BENCHMARK(BM_ParseSavedGame)->Unit(benchmark::kMicrosecond);
+
 void BM_ReadSavedGame(benchmark::State& st) {
   const std::string path = benchPath();
   kolva::WriteSavedGame(fullGame(), path);

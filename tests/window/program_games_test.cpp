@@ -56,6 +56,22 @@ TEST_F(Games, LoadCommandOffersSavedGamesAndAllFiles) {
   EXPECT_TRUE(g.f1().formEnabled());
 }
 
+TEST_F(Games, MenuItemsAndToolbarButtonsOpenTheSameDialogs) {
+  g.f1().mnuFileLoad->trigger();
+  g.f1().tbrButton(2)->trigger();
+  g.f1().mnuFileSaveAs->trigger();
+  g.f1().tbrButton(3)->trigger();
+  ASSERT_EQ(files.opened.size(), 2u);
+  ASSERT_EQ(files.saved.size(), 2u);
+  EXPECT_EQ(files.opened[0].filter, files.opened[1].filter);
+  EXPECT_EQ(files.saved[0].title, files.saved[1].title);
+  g.f1().tbrButton(1)->trigger();
+  EXPECT_TRUE(g.program->f20->isVisible());
+  g.program->f20->cmdCancel->click();
+  g.f1().tbrButton(4)->trigger();
+  EXPECT_TRUE(g.program->f6->isVisible());
+}
+
 TEST_F(Games, SaveCommandWritesTheNameAsTyped) {
   testing::MakeKnownGame(g.s());
   const std::string path = g.folder() + "/abend";
