@@ -2,8 +2,10 @@
 #include "forms/main_form.h"
 
 #include <QLayout>
+#include <QMargins>
 #include <QMenuBar>
 #include <QToolBar>
+#include <algorithm>
 
 #include "forms/twips.h"
 
@@ -24,8 +26,34 @@ void MainForm::setClientSizeTwips(int width, int height) {
   adjustSize();
 }
 
-int MainForm::outerWidthTwips() const { return toTwips(frameGeometry().width()); }
-int MainForm::outerHeightTwips() const { return toTwips(frameGeometry().height()); }
+namespace {
+
+// Without a window manager (offscreen, a bare X server) a window has no caption, perhaps no
+// border; the positions counted from the outer size then assume a plain single border with
+// a caption, as a window manager would draw it.
+constexpr int PlainBorder = 4;
+constexpr int PlainCaption = 23;
+
+QMargins frameMargins(const QWidget& w) {
+  const QRect f = w.frameGeometry(), g = w.geometry();
+  return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
+                  f.bottom() - g.bottom());
+}
+
+}  // namespace
+
+int MainForm::outerWidthTwips() const {
+  const QMargins m = frameMargins(*this);
+  const int left = std::max(m.left(), PlainBorder), right = std::max(m.right(), PlainBorder);
+  return toTwips(width() + left + right);
+}
+
+int MainForm::outerHeightTwips() const {
+  const QMargins m = frameMargins(*this);
+  const int top = m.top() > PlainCaption / 2 ? m.top() : PlainBorder + PlainCaption;
+  const int bottom = std::max(m.bottom(), PlainBorder);
+  return toTwips(height() + top + bottom);
+}
 
 void MainForm::setLeftTopTwips(int left, int top) { move(toPixels(left), toPixels(top)); }
 

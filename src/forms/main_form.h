@@ -21,7 +21,8 @@ class MainForm : public QMainWindow, public KeyTarget {
 
   // The window's size is fixed by its client area (the central widget) and the menu bar.
   void setClientSizeTwips(int width, int height);
-  // Outer size and place in twips, frame and title included where the platform has them.
+  // Outer size in twips, frame, title and menu bar included; a plain single border and caption
+  // are counted where the platform draws no frame.
   int outerWidthTwips() const;
   int outerHeightTwips() const;
   void setLeftTopTwips(int left, int top);

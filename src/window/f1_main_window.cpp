@@ -62,8 +62,8 @@ QAction* F1::command(QMenu* menu, const char* name, const char* caption, const Q
   a->setObjectName(name);
   if (!key.isEmpty()) a->setShortcut(key);
   a->setShortcutContext(Qt::WindowShortcut);
-  connect(a, &QAction::triggered, this, [this, handler] {
-    if (formEnabled()) (m_program.*handler)();
+  connect(a, &QAction::triggered, this, [this, handler, n = std::string(name) + "_Click"] {
+    if (formEnabled()) m_program.RunCommand(n, handler);
   });
   return a;
 }

@@ -1,6 +1,10 @@
-// F2, the text viewer: a help text in a read-only box.
+// The text viewer F2.
 #include "window/f2_text_viewer.h"
 
+#include <QPlainTextEdit>
+
+#include "forms/command_button.h"
+#include "forms/twips.h"
 #include "record/line_text.h"
 #include "window/f1_main_window.h"
 #include "window/program.h"
@@ -18,6 +22,28 @@ std::optional<std::string> ReadHelpText(const std::string& path) {
 F2::F2(Program& program)
     : Form(*program.f1, ClientWidthTwips, ClientHeightTwips), m_program(program) {
   setObjectName("F2");
+
+  txtInfo = new QPlainTextEdit(this);
+  txtInfo->setObjectName("txtInfo");
+  placeTwips(txtInfo, 60, 60, 8055, 6315);
+  txtInfo->setReadOnly(true);
+  txtInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // The help files line their keys up in columns, which only a fixed-pitch face keeps.
+  QFont face(QStringLiteral("Courier New"));
+  face.setStyleHint(QFont::TypeWriter);
+  face.setPointSizeF(9);
+  txtInfo->setFont(face);
+
+  cmdOK = new CommandButton(this);
+  cmdOK->setObjectName("cmdOK");
+  placeTwips(cmdOK, 3420, 6420, 1395, 375);
+  cmdOK->setCaption(QStringLiteral("OK"));
+  cmdOK->onClick = [this] { cmdOK_Click(); };
+  setDefaultButton(cmdOK);
 }
+
+void F2::cmdOK_Click() { hide(); }
+
+void F2::Form_Unload() { hide(); }
 
 }  // namespace kolva

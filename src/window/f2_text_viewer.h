@@ -1,4 +1,4 @@
-// F2, the text viewer: a help text in a read-only box.
+// The text viewer F2: a read-only window that shows one of the two help files.
 #pragma once
 
 #include <optional>
@@ -6,13 +6,16 @@
 
 #include "forms/form.h"
 
+class QPlainTextEdit;
+
 namespace kolva {
+
+class Program;
+class CommandButton;
 
 // The viewer's text for a help file: every line of the file preceded by CR LF, so the text
 // begins with an empty line. nullopt when the file cannot be read.
 std::optional<std::string> ReadHelpText(const std::string& path);
-
-class Program;
 
 class F2 : public Form {
   Q_OBJECT
@@ -21,6 +24,13 @@ class F2 : public Form {
   static constexpr int ClientHeightTwips = 6870;
 
   explicit F2(Program& program);
+
+  QPlainTextEdit* txtInfo;
+  CommandButton* cmdOK;
+
+  void cmdOK_Click();
+  // The viewer never disabled the main window, so closing it leaves that window as it is.
+  void Form_Unload() override;
 
  private:
   Program& m_program;

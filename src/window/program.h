@@ -1,6 +1,7 @@
 // The program: the game state, the platform, every window, and the procedures across windows.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -52,6 +53,10 @@ class Program {
   F20* f20 = nullptr;
   FrmPG* pg = nullptr;
 
+  // Every command the main window dispatches (menu item, toolbar button, key, panel click) is
+  // reported here with its procedure's name and argument before it runs; tests listen.
+  std::function<void(const std::string& procedure, int argument)> commandTrace;
+
   // Start-up and shutdown (program.cpp).
   void Form_Load();
   void Form_Unload();
@@ -95,6 +100,8 @@ class Program {
   void timSpielzeit_Timer();
   void mnuExtraClock_Click();
   void ClampVictoryPoints();
+  // Runs a command of the menu table, reporting it to commandTrace first.
+  void RunCommand(const std::string& name, void (Program::*handler)());
 
   // Saved games, new game and game information (program_games.cpp).
   void mnuFileLoad_Click();

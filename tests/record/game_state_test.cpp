@@ -1,7 +1,7 @@
 // The game state before start-up: everything zero, empty or false.
-#include <gtest/gtest.h>
-
 #include "record/game_state.h"
+
+#include <gtest/gtest.h>
 
 TEST(GameState, StartsZeroed) {
   kolva::GameState s;

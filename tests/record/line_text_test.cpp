@@ -25,13 +25,17 @@ fs::path tempDir() {
 TEST(Cp1252, RoundTripOfGermanAndEuro) {
   const std::string text = "Städte ß € Ärger";
   const std::string bytes = ToCp1252(text);
-  EXPECT_EQ(bytes, "St\xE4" "dte \xDF \x80 \xC4rger");
+  EXPECT_EQ(bytes,
+            "St\xE4"
+            "dte \xDF \x80 \xC4rger");
   EXPECT_EQ(FromCp1252(bytes), text);
 }
 
 TEST(Cp1252, UnmappableCharacterBecomesQuestionMark) {
-  EXPECT_EQ(ToCp1252("a\xE2\x86\x92" "b"), "a?b");   // an arrow
-  EXPECT_EQ(ToCp1252("\xF0\x9F\x8E\xB2"), "?");       // a die emoji, four bytes
+  EXPECT_EQ(ToCp1252("a\xE2\x86\x92"
+                     "b"),
+            "a?b");                              // an arrow
+  EXPECT_EQ(ToCp1252("\xF0\x9F\x8E\xB2"), "?");  // a die emoji, four bytes
 }
 
 TEST(LineText, WritesCrLfAndReadsBack) {

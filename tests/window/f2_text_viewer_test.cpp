@@ -3,20 +3,41 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
 #include <fstream>
 
-using namespace kolva;
-namespace fs = std::filesystem;
+#include "forms/command_button.h"
+#include "started_program.h"
+#include "window/f3_about.h"
 
+namespace kolva {
 namespace {
-fs::path writeFile(const std::string& name, const std::string& bytes) {
-  const fs::path dir = fs::temp_directory_path() / ("kolva_f2_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  std::ofstream(dir / name, std::ios::binary) << bytes;
-  return dir / name;
+
+void writeFile(const QString& folder, const std::string& name, const std::string& bytes) {
+  std::ofstream(QDir(folder).filePath(QString::fromStdString(name)).toStdString(), std::ios::binary)
+      << bytes;
 }
-}  // namespace
+
+// A program whose working folder is a fresh folder holding the help files a test writes.
+struct ViewerFixture : ::testing::Test {
+  QTemporaryDir folder;
+  StartedProgram p{folder.path().toStdString()};
+  F2& f2 = *p.program->f2;
+
+  void SetUp() override { ASSERT_EQ(QDir::currentPath(), QDir(folder.path()).absolutePath()); }
+  void write(const std::string& name, const std::string& bytes) {
+    writeFile(folder.path(), name, bytes);
+  }
+  QStringList lines() const {
+    QStringList out;
+    for (auto b = f2.txtInfo->document()->begin(); b.isValid(); b = b.next()) out << b.text();
+    return out;
+  }
+};
 
 TEST(HelpTextReading, EveryLineFollowsAnEmptyFirstLine) {
   struct Case {
@@ -32,14 +53,101 @@ TEST(HelpTextReading, EveryLineFollowsAnEmptyFirstLine) {
        "e\r\n",
        "\r\nGrüße"},
   };
+  QTemporaryDir dir;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bytes);
-    const auto text = ReadHelpText(writeFile("case.txt", c.bytes).string());
+    writeFile(dir.path(), "case.txt", c.bytes);
+    const auto text = ReadHelpText(QDir(dir.path()).filePath("case.txt").toStdString());
     ASSERT_TRUE(text);
     EXPECT_EQ(*text, c.text);
   }
+  EXPECT_FALSE(ReadHelpText(QDir(dir.path()).filePath("missing.txt").toStdString()));
 }
 
-TEST(HelpTextReading, MissingFileGivesNothing) {
-  EXPECT_FALSE(ReadHelpText((fs::temp_directory_path() / "kolva_no_such_help.txt").string()));
+TEST_F(ViewerFixture, ThreeLineFileShowsFourLines) {
+  write("readme.txt", "eins\r\nzwei\r\ndrei\r\n");
+  p.program->ShowTextFile("readme.txt");
+  EXPECT_TRUE(f2.isVisible());
+  EXPECT_EQ(f2.windowTitle(), "Kolva Assistent Readme");
+  EXPECT_EQ(lines(), (QStringList{"", "eins", "zwei", "drei"}));
+  EXPECT_TRUE(f2.txtInfo->isReadOnly());
+  // Opened from the help menu, the main window stays usable beside the viewer.
+  EXPECT_TRUE(p.f1().formEnabled());
 }
+
+TEST_F(ViewerFixture, EmptyFileShowsAnEmptyViewer) {
+  write("tastatur.txt", "");
+  p.program->ShowTextFile("tastatur.txt");
+  EXPECT_TRUE(f2.isVisible());
+  EXPECT_EQ(f2.txtInfo->toPlainText(), "");
+}
+
+TEST_F(ViewerFixture, MissingFileEndsSilentlyWithTheTextEmptied) {
+  // Hidden before: stays hidden, but its text is already emptied and its caption set.
+  f2.txtInfo->setPlainText("old");
+  f2.setWindowTitle("old");
+  p.program->ShowTextFile("readme.txt");
+  EXPECT_FALSE(f2.isVisible());
+  EXPECT_EQ(f2.txtInfo->toPlainText(), "");
+  EXPECT_EQ(f2.windowTitle(), "Kolva Assistent Readme");
+
+  // Showing before: stays visible with an empty text.
+  write("tastatur.txt", "Taste\r\n");
+  p.program->mnuHelpKeys_Click();
+  ASSERT_TRUE(f2.isVisible());
+  p.program->ShowTextFile("readme.txt");
+  EXPECT_TRUE(f2.isVisible());
+  EXPECT_EQ(f2.txtInfo->toPlainText(), "");
+  EXPECT_TRUE(p.platform.boxes.shown.empty());
+}
+
+TEST_F(ViewerFixture, KeyboardHelpReplacesTheReadme) {
+  write("readme.txt", "Das Programm\r\n");
+  write("tastatur.txt", "F1 Spieler 1\r\nF2 Spieler 2\r\n");
+  p.program->f3->cmdShowReadme->click();
+  EXPECT_EQ(lines(), (QStringList{"", "Das Programm"}));
+  // The menu item of the main window, as its shortcut F11 runs it.
+  p.f1().mnuHelpKeys->trigger();
+  EXPECT_TRUE(f2.isVisible());
+  EXPECT_EQ(lines(), (QStringList{"", "F1 Spieler 1", "F2 Spieler 2"}));
+  EXPECT_EQ(f2.windowTitle(), "Kolva Assistent Readme");
+}
+
+TEST_F(ViewerFixture, OkAndFrameCloseOnlyHideAndKeepTheText) {
+  write("tastatur.txt", "Taste\r\n");
+  p.f1().setFormEnabled(false);  // as while the About window is open
+  for (int way = 0; way < 3; ++way) {
+    SCOPED_TRACE(way);
+    p.program->mnuHelpKeys_Click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f2));
+    if (way == 0) QTest::mouseClick(f2.cmdOK, Qt::LeftButton);
+    if (way == 1) QTest::keyClick(f2.txtInfo, Qt::Key_Return);  // OK is the default button
+    if (way == 2) f2.close();
+    EXPECT_FALSE(f2.isVisible());
+    EXPECT_FALSE(p.f1().formEnabled());
+    EXPECT_EQ(lines(), (QStringList{"", "Taste"}));
+  }
+}
+
+TEST_F(ViewerFixture, NotCentredOverTheMainWindow) {
+  write("readme.txt", "eins\r\n");
+  p.program->ShowTextFile("readme.txt");
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f2));
+  const QPoint centred((p.f1().frameGeometry().width() - f2.frameGeometry().width()) / 2,
+                       (p.f1().frameGeometry().height() - f2.frameGeometry().height()) / 2);
+  EXPECT_NE(f2.frameGeometry().topLeft(), p.f1().frameGeometry().topLeft() + centred);
+}
+
+TEST(ViewerScreenshot, EachHelpFile) {
+  StartedProgram p(KOLVA_DATA);
+  QDir().mkpath(KOLVA_SHOTS);
+  F2& f2 = *p.program->f2;
+  p.program->ShowTextFile("readme.txt");
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f2));
+  EXPECT_TRUE(f2.grab().save(QDir(KOLVA_SHOTS).filePath("f2_readme.png")));
+  p.program->mnuHelpKeys_Click();
+  EXPECT_TRUE(f2.grab().save(QDir(KOLVA_SHOTS).filePath("f2_tastatur.png")));
+}
+
+}  // namespace
+}  // namespace kolva

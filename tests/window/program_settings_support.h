@@ -36,7 +36,8 @@ inline void writeProgramFile(FakePlatform& platform, const std::string& name,
 // While the first-run dialog is shown modally, runs `answer` on it once (from the event loop,
 // as the user's input would come). The answer must confirm or close the dialog.
 inline void whenLanguageIsAsked(Program& program, std::function<void(F8&)> answer) {
-  auto* poll = new QTimer;
+  // Owned by the dialog, so it goes with the program when the question never comes.
+  auto* poll = new QTimer(program.f8);
   poll->setInterval(5);
   QObject::connect(poll, &QTimer::timeout, [poll, &program, answer] {
     F8& f8 = *program.f8;

@@ -5,7 +5,6 @@
 #include <QTest>
 
 #include "display/f9_standings.h"
-#include "forms/fake_platform.h"
 #include "print/f10_print_dialog.h"
 #include "started_program.h"
 #include "window/f11_barbarians.h"
@@ -31,14 +30,10 @@ bool shoot(QWidget& w, const QString& name) {
 }
 
 TEST(Screenshot, MainWindowAndDialogsAfterStartup) {
-  FakePlatform platform;
-  platform.system.folderPath = KOLVA_DATA;
-  auto state = std::make_unique<GameState>();
-  Program program(*state, platform);
-  QTimer watcher;
-  answerFirstRunDialog(program, watcher);
-  program.start();
+  StartedProgram started(KOLVA_DATA);
+  Program& program = *started.program;
   ASSERT_TRUE(QTest::qWaitForWindowExposed(program.f1.get()));
+  program.timSpielzeit_Timer();
   EXPECT_TRUE(shoot(*program.f1, "f1_main_window"));
 
   Form* dialogs[] = {program.f2, program.f3, program.f4,  program.f5,  program.f6,  program.f7,
@@ -48,6 +43,23 @@ TEST(Screenshot, MainWindowAndDialogsAfterStartup) {
     EXPECT_TRUE(shoot(*d, d->objectName())) << d->objectName().toStdString();
     d->hide();
   }
+}
+
+TEST(Screenshot, MainWindowWithTheClockRunning) {
+  StartedProgram started(KOLVA_DATA);
+  Program& program = *started.program;
+  GameState& s = started.s();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(program.f1.get()));
+  if (s.text(113).empty()) s.UiText[113] = "Spielzeit";
+  if (s.text(114).empty()) s.UiText[114] = "Zeit seit dem letzten Wurf";
+  s.GameType = GameTypeStaedteRitter;
+  s.Players[1].PoliticsMetropolis = Yes;
+  s.Players[2].Cities = 2;
+  s.ClockSeconds = {3725, 41};
+  program.mnuExtraClock_Click();
+  program.timSpielzeit_Timer();
+  program.timSpielzeit_Timer();
+  EXPECT_TRUE(shoot(*program.f1, "f1_clock_running"));
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+// The game clock in the main window: the clock command's captions and the tick on its surface.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "started_program.h"
+#include "window/f7_dice_entry.h"
+
+namespace kolva {
+namespace {
+
+struct ClockProgram : StartedProgram {
+  ClockProgram() {
+    s().UiText[111] = "&Uhr anhalten";
+    s().UiText[112] = "&Uhr starten";
+  }
+};
+
+TEST(ClockCommand, StopsAndStartsWithItsCaptionAndKeepsTheCounts) {
+  ClockProgram p;
+  p.s().ClockSeconds = {754, 3};
+  ASSERT_EQ(p.s().ClockRunning, No);
+  p.f1().mnuExtraClock->trigger();
+  EXPECT_EQ(p.s().ClockRunning, Yes);
+  EXPECT_EQ(p.f1().mnuExtraClock->text(), "&Uhr anhalten");
+  p.program->timSpielzeit_Timer();
+  EXPECT_EQ(p.s().ClockSeconds[ClockGame], 755);
+  p.f1().mnuExtraClock->trigger();
+  EXPECT_EQ(p.s().ClockRunning, No);
+  EXPECT_EQ(p.f1().mnuExtraClock->text(), "&Uhr starten");
+  p.program->timSpielzeit_Timer();
+  EXPECT_EQ(p.s().ClockSeconds, (std::array<std::int16_t, 2>{755, 4}));
+}
+
+TEST(ClockCommand, F7GoesDownOnTheMenuShortcut) {
+  ClockProgram p;
+  p.f1().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&p.f1()));
+  QTest::keyPress(p.f1().windowHandle(), Qt::Key_F7);
+  EXPECT_EQ(p.s().ClockRunning, Yes);
+  QTest::keyRelease(p.f1().windowHandle(), Qt::Key_F7);
+  EXPECT_EQ(p.s().ClockRunning, Yes) << "the release only clamps";
+}
+
+int paintedIn(const QImage& layer, const QRect& r) {
+  int n = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) n += qAlpha(layer.pixel(x, y)) != 0;
+  return n;
+}
+
+TEST(ClockTick, DrawsOnTheMainWindowsSurfaceAndClearsItNextTime) {
+  ClockProgram p;
+  F1& f1 = p.f1();
+  p.program->timSpielzeit_Timer();
+  const int W = f1.outerWidthTwips(), H = f1.outerHeightTwips();
+  const QImage& layer = f1.surface->layer();
+  const QRect pause((W / 2 - 500) / 15, (H - 1000) / 15, 50, 14);
+  const QRect settlements((W - 1000) / 15, 6600 / 15, 50, 20);
+  EXPECT_GT(paintedIn(layer, pause), 0);
+  EXPECT_GT(paintedIn(layer, settlements), 0);
+  f1.mnuExtraClock->trigger();
+  p.program->timSpielzeit_Timer();
+  EXPECT_EQ(paintedIn(f1.surface->layer(), pause), 0) << "the last tick's PAUSE is cleared";
+  EXPECT_GT(paintedIn(f1.surface->layer(), QRect(200 / 15, (H - 1200) / 15, 60, 20)), 0);
+}
+
+TEST(ClockTick, RunsWhileADialogHasDisabledTheMainWindow) {
+  ClockProgram p;
+  p.s().ClockRunning = Yes;
+  p.f1().setFormEnabled(false);
+  p.program->f7->show();
+  p.program->timSpielzeit_Timer();
+  EXPECT_EQ(p.s().ClockSeconds[ClockGame], 1);
+}
+
+}  // namespace
+}  // namespace kolva
