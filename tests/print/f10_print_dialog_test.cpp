@@ -100,11 +100,21 @@ TEST_F(PrintDialog, ClosingTheFrameCancels) {
   EXPECT_TRUE(printers.jobs.empty());
 }
 
-TEST_F(PrintDialog, EscPressesNeitherButton) {
+TEST_F(PrintDialog, EnterPressesOnlyTheFocusedButtonAndEscNeither) {
   open();
-  QTest::keyClick(&f10, Qt::Key_Escape);
+  // Offscreen windows are not activated by the window system; make the dialog the active one.
+  QApplication::setActiveWindow(&f10);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f10));
+  EXPECT_EQ(QApplication::focusWidget(), f10.cmdPrintCancel);
+  f10.comDruckerListe->setFocus();
+  QTest::keyClick(f10.comDruckerListe->lineEdit(), Qt::Key_Escape);
+  QTest::keyClick(f10.comDruckerListe->lineEdit(), Qt::Key_Return);
   EXPECT_TRUE(f10.isVisible());
-  EXPECT_FALSE(run.f1().formEnabled());
+  EXPECT_TRUE(printers.jobs.empty());
+  f10.cmdPrintnow->setFocus();
+  QTest::keyClick(f10.cmdPrintnow, Qt::Key_Return);
+  EXPECT_EQ(printers.jobs.size(), 1u);
+  EXPECT_TRUE(closed());
 }
 
 TEST_F(PrintDialog, WithoutPrintersTheCommandOnlyTellsSoInBothLanguages) {

@@ -233,7 +233,8 @@ TEST(PrintoutPage, PointsStartWithABlankAndMoveLeftFromTen) {
   for (const auto& t : cases) {
     GameState s = startState();
     s.VictoryPoints[2] = static_cast<std::int16_t>(t.points);
-    const DrawOp* op = textAt(print(s), t.x, 600);
+    const RecordingCanvas c = print(s);
+    const DrawOp* op = textAt(c, t.x, 600);
     ASSERT_NE(op, nullptr) << t.points;
     EXPECT_EQ(op->text, " " + std::to_string(t.points));
     EXPECT_EQ(op->font, (Font{"", 34, true}));
