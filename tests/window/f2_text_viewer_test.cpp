@@ -83,6 +83,7 @@ TEST_F(ViewerFixture, EmptyFileShowsAnEmptyViewer) {
 }
 
 TEST_F(ViewerFixture, MissingFileEndsSilentlyWithTheTextEmptied) {
+  const std::size_t boxesAtStart = p.platform.boxes.shown.size();
   // Hidden before: stays hidden, but its text is already emptied and its caption set.
   f2.txtInfo->setPlainText("old");
   f2.setWindowTitle("old");
@@ -98,7 +99,7 @@ TEST_F(ViewerFixture, MissingFileEndsSilentlyWithTheTextEmptied) {
   p.program->ShowTextFile("readme.txt");
   EXPECT_TRUE(f2.isVisible());
   EXPECT_EQ(f2.txtInfo->toPlainText(), "");
-  EXPECT_TRUE(p.platform.boxes.shown.empty());
+  EXPECT_EQ(p.platform.boxes.shown.size(), boxesAtStart);
 }
 
 TEST_F(ViewerFixture, KeyboardHelpReplacesTheReadme) {
