@@ -114,6 +114,21 @@ TEST_F(ViewerFixture, KeyboardHelpReplacesTheReadme) {
   EXPECT_EQ(f2.windowTitle(), "Kolva Assistent Readme");
 }
 
+TEST_F(ViewerFixture, ToolbarButtonAndF11ShowTheKeyboardHelp) {
+  write("tastatur.txt", "Taste\r\n");
+  p.program->tbrMenu_ButtonClick(12);
+  EXPECT_TRUE(f2.isVisible());
+  EXPECT_EQ(lines(), (QStringList{"", "Taste"}));
+
+  f2.hide();
+  f2.txtInfo->clear();
+  p.f1().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&p.f1()));
+  QTest::keyClick(p.f1().windowHandle(), Qt::Key_F11);
+  EXPECT_TRUE(f2.isVisible());
+  EXPECT_EQ(lines(), (QStringList{"", "Taste"}));
+}
+
 TEST_F(ViewerFixture, OkAndFrameCloseOnlyHideAndKeepTheText) {
   write("tastatur.txt", "Taste\r\n");
   p.f1().setFormEnabled(false);  // as while the About window is open
