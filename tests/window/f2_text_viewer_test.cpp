@@ -62,6 +62,8 @@ TEST(HelpTextReading, EveryLineFollowsAnEmptyFirstLine) {
     EXPECT_EQ(*text, c.text);
   }
   EXPECT_FALSE(ReadHelpText(QDir(dir.path()).filePath("missing.txt").toStdString()));
+  ASSERT_TRUE(QDir(dir.path()).mkdir("folder.txt"));
+  EXPECT_FALSE(ReadHelpText(QDir(dir.path()).filePath("folder.txt").toStdString()));
 }
 
 TEST_F(ViewerFixture, ThreeLineFileShowsFourLines) {
