@@ -2,7 +2,9 @@
 #include <QApplication>
 #include <memory>
 
+#include "display/dice_chart.h"
 #include "forms/fake_platform.h"
+#include "forms/recording_canvas.h"
 #include "record/throws.h"
 #include "window/f1_main_window.h"
 #include "window/program.h"
@@ -82,6 +84,19 @@ static void BM_RecordThrow(benchmark::State& st) {
   *b.state = fresh;
 }
 BENCHMARK(BM_RecordThrow)->Arg(1)->Arg(100)->Arg(250)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+// The chart's own work without painting: what is left is the paint of about 150 operations.
+static void BM_ChartOperationsOnly(benchmark::State& st) {
+  Bench& b = *bench;
+  kolva::GameState fresh = *b.state;
+  b.fill(499);
+  for (auto _ : st) {
+    kolva::RecordingCanvas chart, lastSix;
+    benchmark::DoNotOptimize(kolva::DrawDiceStatistics(*b.state, chart, lastSix, ","));
+  }
+  *b.state = fresh;
+}
+BENCHMARK(BM_ChartOperationsOnly)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,6 +1,7 @@
 // A combo box with an editable text: Change runs for its text, Click for an entry chosen.
 #include "forms/combo_box.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace kolva {
@@ -9,6 +10,7 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
   setEditable(true);
   setInsertPolicy(QComboBox::NoInsert);
   setCompleter(nullptr);
+  lineEdit()->installEventFilter(this);
   connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
     m_listIndex = -1;
     if (onChange) onChange();
@@ -18,6 +20,16 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     m_listIndex = i;
     if (onClick) onClick();
   });
+}
+
+// Enter in the text would choose a matching entry; a choice comes only from the list (mouse
+// or arrow keys), and Enter belongs to the window's default button.
+bool ComboBox::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == lineEdit() && e->type() == QEvent::KeyPress) {
+    const int k = static_cast<QKeyEvent*>(e)->key();
+    if (k == Qt::Key_Return || k == Qt::Key_Enter) return true;
+  }
+  return QComboBox::eventFilter(watched, e);
 }
 
 void ComboBox::keepText(const QString& s) {

@@ -32,6 +32,9 @@ class ComboBox : public QComboBox {
   std::function<void()> onChange;
   std::function<void()> onClick;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
  private:
   void keepText(const QString& s);
   int m_listIndex = -1;

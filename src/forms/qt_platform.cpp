@@ -22,11 +22,16 @@ QWidget* dialogParent() {
   return QApplication::activeWindow();
 }
 
+constexpr int PrinterDotsPerInch = 300;
+
 class QtPrintJob : public PrintJob {
  public:
   QtPrintJob(const QPrinterInfo& info, const std::string& documentName)
       : m_printer(info, QPrinter::HighResolution) {
     m_printer.setDocName(QString::fromStdString(documentName));
+    // Qt would lay a page out at 1200 dots per inch whatever the printer; the page is drawn in
+    // device pixels of a 300-dpi printer, the resolution its layout fills a sheet at.
+    m_printer.setResolution(PrinterDotsPerInch);
     m_started = m_painter.begin(&m_printer);
   }
   bool started() const { return m_started; }

@@ -147,6 +147,23 @@ TEST(ComboBoxRule, TypingRunsChange) {
   EXPECT_EQ(c.listIndex(), -1);
 }
 
+TEST(ComboBoxRule, EnterAfterTypingAnEntryChoosesNothing) {
+  ComboBox c;
+  c.addEntry(QStringLiteral("A"));
+  c.addEntry(QStringLiteral("B"));
+  int clicks = 0;
+  c.onClick = [&] { ++clicks; };
+  c.show();
+  QTest::keyClicks(c.lineEdit(), "B");
+  QTest::keyClick(c.lineEdit(), Qt::Key_Return);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(c.listIndex(), -1);
+  // The arrow keys choose from the list.
+  QTest::keyClick(c.lineEdit(), Qt::Key_Down);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_GE(c.listIndex(), 0);
+}
+
 TEST(OptionButtonRule, OnFromCodeRunsClickOffDoesNot) {
   QWidget group;
   OptionButton a(&group), b(&group);

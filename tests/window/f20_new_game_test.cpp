@@ -282,10 +282,6 @@ TEST_F(NewGame, BackgroundFollowsTheGameOnlyWhenAutomatic) {
 }
 
 TEST_F(NewGame, TargetTwoFindsTheWinnerAtOnce) {
-  // The panel drawing clamps the points; while it does not, it cannot announce a winner yet.
-  g.s().VictoryPoints[1] = 500;
-  g.program->DrawPlayerPanels();
-  if (g.s().VictoryPoints[1] == 500) GTEST_SKIP() << "the panel drawing is not built yet";
   g.s().WinnerMode = No;
   open();
   click(d.optA);

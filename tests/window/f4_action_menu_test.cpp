@@ -161,6 +161,21 @@ TEST_F(ActionMenu, WinnerAnnouncedAfterTheMenuAction) {
   EXPECT_EQ(f9().lblSiegertext->text(), "N3 T88");
 }
 
+TEST_F(ActionMenu, ReachedFromTheMainWindow) {
+  QTest::keyRelease(&f1(), Qt::Key_F2);
+  EXPECT_TRUE(f4().isVisible());
+  EXPECT_EQ(state.ActionPlayer, 2);
+  f4().cmdNix_Click();
+  player(5).Active = Yes;
+  QTest::keyRelease(&f1(), Qt::Key_F5);
+  EXPECT_EQ(state.ActionPlayer, 5);
+  f4().cmdNix_Click();
+  QTest::mouseRelease(f1().picSP[3], Qt::MiddleButton, {}, QPoint(20, 20));
+  EXPECT_TRUE(f4().isVisible());
+  EXPECT_EQ(state.ActionPlayer, 4);
+  EXPECT_EQ(f4().windowTitle(), "T34 N4 (Spieler 4)");
+}
+
 TEST_F(ActionMenu, Screenshot) {
   useLanguageTexts();
   setGameType(GameTypeStaedteRitter);

@@ -201,6 +201,16 @@ TEST_F(PlayerData, OkAndTheFrameRecomputeEveryPlayer) {
   EXPECT_EQ(player(3).Name, "N3");
 }
 
+TEST_F(PlayerData, ReachedFromTheMainWindow) {
+  QTest::keyRelease(&f1(), Qt::Key_F4, Qt::ShiftModifier);  // slot 4 takes part or not
+  EXPECT_TRUE(f5().isVisible());
+  EXPECT_EQ(state.Selection, 4);
+  f5().cmdOK_Click();
+  QTest::mouseRelease(f1().picSP[5], Qt::RightButton, {}, QPoint(20, 20));
+  EXPECT_TRUE(f5().isVisible());
+  EXPECT_EQ(state.Selection, 6);
+}
+
 TEST_F(PlayerData, Screenshots) {
   useLanguageTexts();
   player(1).Name = "Anna";

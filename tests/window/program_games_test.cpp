@@ -8,6 +8,7 @@
 
 #include "../record/saved_game_test_game.h"
 #include "program_games_test_env.h"
+#include "record/line_text.h"
 #include "record/saved_game.h"
 #include "window/f20_new_game.h"
 #include "window/f6_game_info.h"
@@ -161,6 +162,33 @@ TEST_F(Games, DamagedFileChangesNothingAndSaysSoInBothLanguages) {
   boxes.shown.clear();
   EXPECT_TRUE(g.program->LoadGame(copyFixture("saved_game_v31.kvr")));
   EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(Games, MissingBackgroundPictureStopsNeitherTheLoadNorTheRedraws) {
+  std::filesystem::remove(g.folder() + "/img/see_back.jpg");
+  g.s().VictoryPoints[1] = -7;
+  g.s().ThrowCount = 99;
+  g.f1().picWurfel[2]->hide();
+  ASSERT_TRUE(g.program->LoadGame(copyFixture("saved_game_v31.kvr")));  // a "Seefahrer" game
+  EXPECT_EQ(g.s().BackgroundSet, BackgroundSeefahrer);
+  EXPECT_EQ(g.s().ClockSeconds[ClockGame], 3725);
+  EXPECT_FALSE(g.f1().picWurfel[2]->isHidden());
+  EXPECT_NE(g.s().VictoryPoints[1], -7);  // computed and drawn
+  EXPECT_EQ(g.s().ThrowCount, 7);         // the chart counted the loaded throws
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(Games, PictureSetFollowsTheLoadedGameOnlyWhenAutomatic) {
+  g.s().AutoBackground = 0;
+  ASSERT_TRUE(g.program->LoadGame(copyFixture("saved_game_v31.kvr")));
+  EXPECT_EQ(g.s().BackgroundSet, BackgroundBase);
+  g.s().AutoBackground = 1;
+  ASSERT_TRUE(g.program->LoadGame(copyFixture("saved_game_v30.kvr")));  // base game, no mark
+  EXPECT_EQ(g.s().BackgroundSet, BackgroundBase);
+  ASSERT_TRUE(g.program->LoadGame(copyFixture("saved_game_v31.kvr")));
+  EXPECT_EQ(g.s().BackgroundSet, BackgroundSeefahrer);
+  ASSERT_TRUE(g.program->LoadGame(copyFixture("saved_game_v24.kvr")));  // old: unchanged
+  EXPECT_EQ(g.s().BackgroundSet, BackgroundSeefahrer);
 }
 
 TEST_F(Games, MissingFileAndEmptyNameEndSilently) {

@@ -7,14 +7,14 @@
 #include <memory>
 
 #include "forms/fake_platform.h"
-#include "record/line_text.h"
 #include "window/f1_main_window.h"
 #include "window/program.h"
 
 namespace kolva::testing {
 
 // The program after the start-up values of a first run, without the start-up's file reading:
-// the German texts of the language file, four players, the base game, no throws.
+// the German texts and captions of the language file, the base game's pictures, four players, the
+// base game, no throws.
 struct GamesProgram {
   FakePlatform platform;
   std::unique_ptr<GameState> state = std::make_unique<GameState>();
@@ -22,9 +22,6 @@ struct GamesProgram {
 
   GamesProgram() {
     GameState& s = *state;
-    const auto lines = ReadTextLines(std::string(KOLVA_DATA) + "/language.ini");
-    if (lines && lines->size() >= 120)
-      for (int n = 1; n <= 118; ++n) s.UiText[n] = (*lines)[n + 1];
     s.LanguageNames[0] = "Deutsch";
     s.PlayerCount = 4;
     for (int slot = 1; slot <= 6; ++slot) {
@@ -43,8 +40,14 @@ struct GamesProgram {
     // The language file as start-up reads it, which also puts the captions on the windows.
     QFile::copy(QStringLiteral(KOLVA_DATA "/language.ini"),
                 QString::fromStdString(folder() + "/language.ini"));
+    // The pictures of the three background sets, from the working folder as in the program.
+    QDir().mkpath(QString::fromStdString(folder() + "/img"));
+    for (const QString& f : QDir(QStringLiteral(KOLVA_DATA "/img")).entryList(QDir::Files))
+      QFile::copy(QStringLiteral(KOLVA_DATA "/img/") + f,
+                  QString::fromStdString(folder()) + "/img/" + f);
     QDir::setCurrent(QString::fromStdString(folder()));
     program->LoadLanguage();
+    program->LoadBackgroundSet(BackgroundBase);
     program->f1->picWurfel[2]->hide();
     program->f1->show();
   }

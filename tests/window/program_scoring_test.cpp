@@ -39,28 +39,34 @@ TEST_F(Scoring, MissingPanelPictureStopsTheRedrawQuietly) {
 }
 
 TEST_F(Scoring, ReleaseOfTheRouteNotifiesAndRecomputes) {
-  for (bool held : {true, false}) {
-    player(2).LongestTradeRoute = yesNo(held);
-    stalePoints();
-    f1().mnuSpecialLHS->trigger();
-    for (int i = 1; i <= 6; ++i) EXPECT_EQ(player(i).LongestTradeRoute, No);
-    ASSERT_EQ(platform.boxes.shown.size(), 1u);
-    EXPECT_EQ(platform.boxes.shown[0].text, "T107");
-    EXPECT_EQ(platform.boxes.shown[0].title, "");
-    EXPECT_EQ(platform.boxes.shown[0].buttons, MsgButtons::OK);
-    EXPECT_TRUE(recomputed());
-    EXPECT_EQ(state.VictoryPoints[2], 2);
-    platform.boxes.shown.clear();
+  // The menu item and toolbar button 8, with and without a holder of the route.
+  for (QAction* command : {f1().mnuSpecialLHS, f1().tbrButton(8)}) {
+    for (bool held : {true, false}) {
+      player(2).LongestTradeRoute = yesNo(held);
+      stalePoints();
+      command->trigger();
+      for (int i = 1; i <= 6; ++i) EXPECT_EQ(player(i).LongestTradeRoute, No);
+      ASSERT_EQ(platform.boxes.shown.size(), 1u);
+      EXPECT_EQ(platform.boxes.shown[0].text, "T107");
+      EXPECT_EQ(platform.boxes.shown[0].title, "");
+      EXPECT_EQ(platform.boxes.shown[0].buttons, MsgButtons::OK);
+      EXPECT_TRUE(recomputed());
+      EXPECT_EQ(state.VictoryPoints[2], 2);
+      platform.boxes.shown.clear();
+    }
   }
 }
 
 TEST_F(Scoring, InterimStandingsClearTheWinnerMode) {
-  state.WinnerMode = Yes;
-  f1().mnuExtraZS->trigger();
-  EXPECT_EQ(state.WinnerMode, No);
-  EXPECT_TRUE(f9().isVisible());
-  EXPECT_FALSE(f1().formEnabled());
-  EXPECT_EQ(f9().lblSiegertext->text(), "T87");
+  for (QAction* command : {f1().mnuExtraZS, f1().tbrButton(7)}) {
+    state.WinnerMode = Yes;
+    command->trigger();
+    EXPECT_EQ(state.WinnerMode, No);
+    EXPECT_TRUE(f9().isVisible());
+    EXPECT_FALSE(f1().formEnabled());
+    EXPECT_EQ(f9().lblSiegertext->text(), "T87");
+    f9().cmdOK_Click();
+  }
 }
 
 TEST_F(Scoring, WinnerAnnouncedOnEveryRefreshUntilDetectionIsOff) {

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QTest>
 
+#include "record/line_text.h"
 #include "throws_fixture.h"
 #include "window/f11_barbarians.h"
 
@@ -176,6 +177,44 @@ TEST(UndoCommand, AsksAlsoWithNoThrow) {
   EXPECT_EQ(f.state->ThrowCount, 0);
 }
 
+TEST(UndoCommand, ToolbarButtonNineAsksTheSame) {
+  ThrowsFixture f(GameTypeBase);
+  f.platform.system.randoms = {0.0, 0.0, 0.0};
+  f.f1().mnuExtraAutoDice->trigger();
+  f.platform.boxes.answers = {MsgAnswer::No};
+  f.f1().tbrButton(9)->trigger();
+  ASSERT_EQ(f.platform.boxes.shown.size(), 1u);
+  EXPECT_EQ(f.platform.boxes.shown[0].text, f.state->UiText[106]);
+  EXPECT_EQ(f.state->ThrowCount, 1);
+  f.platform.boxes.answers = {MsgAnswer::Yes};
+  f.f1().tbrButton(9)->trigger();
+  EXPECT_EQ(f.state->ThrowCount, 0);
+}
+
+TEST(MainWindowDigits, MainRowDigitOpensTheEntryWithTheBlackDie) {
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int black;  // 0: the entry stays closed
+  } cases[] = {{Qt::Key_6, Qt::NoModifier, 6},
+               {Qt::Key_1, Qt::NoModifier, 1},
+               {Qt::Key_3, Qt::KeypadModifier, 0},
+               {Qt::Key_7, Qt::NoModifier, 0},
+               {Qt::Key_3, Qt::ControlModifier, 0}};
+  for (const Case& c : cases) {
+    ThrowsFixture f(GameTypeStaedteRitter);
+    QTest::keyRelease(&f.f1(), c.key, c.modifiers);
+    EXPECT_EQ(f.f7().isVisible(), c.black != 0) << c.key;
+    EXPECT_EQ(f.state->CurrentBlackDie, c.black) << c.key;
+    if (c.black == 0) continue;
+    EXPECT_FALSE(f.f1().formEnabled());
+    EXPECT_EQ(f.state->DiceEntryStep, StepRedDie);
+    EXPECT_TRUE(shows(f.f7().picGewurfelt[0], 6 + c.black));
+    EXPECT_TRUE(f.f7().picEW[3]->isVisibleTo(&f.f7()));
+    EXPECT_FALSE(f.f7().cmdOK->isEnabled());
+  }
+}
+
 TEST(DiceChartArea, LastSixLineHiddenWhenSwitchedOff) {
   ThrowsFixture f(GameTypeBase);
   EXPECT_TRUE(f.f1().picInfoLine->isVisibleTo(&f.f1()));
@@ -233,6 +272,22 @@ TEST(ThrowsScreenshot, ChartAfterThirtySixExactThrowsDiceEntryAndBarbarians) {
   s.Players[1].TradeMetropolis = Yes;
   s.Players[2].PoliticsMetropolis = Yes;
   s.Players[2].ScienceMetropolis = Yes;
+  s.LanguageNames[0] = "Deutsch";
+  f.program->LoadLanguage();
+  if (s.UiText[76].empty()) {
+    // Until the language loads itself, the screenshot reads the German texts itself.
+    const auto lines = ReadTextLines(std::string(KOLVA_DATA) + "/language.ini");
+    ASSERT_TRUE(lines.has_value());
+    for (std::size_t i = 0; i + 119 < lines->size(); ++i)
+      if ((*lines)[i] == "#LANGUAGE" && (*lines)[i + 1] == "Deutsch") {
+        for (std::size_t n = 1; n <= 118; ++n) s.UiText[n] = (*lines)[i + 1 + n];
+        break;
+      }
+    f.f7().setWindowTitle(QString::fromStdString(s.UiText[76]));
+    f.f7().cmdNoOK->setCaption(QString::fromStdString(s.UiText[77]));
+    f.f7().cmdOK->setCaption(QString::fromStdString(s.UiText[78]));
+    f.program->f11->setWindowTitle(QString::fromStdString(s.UiText[96]));
+  }
   f.program->LoadBackgroundSet(BackgroundStaedteRitter);
   if (f.f1().picW->picture().isNull()) {
     // Until the picture sets load themselves, the screenshot takes them from the data folder.
@@ -255,16 +310,12 @@ TEST(ThrowsScreenshot, ChartAfterThirtySixExactThrowsDiceEntryAndBarbarians) {
   ASSERT_EQ(s.ThrowCount, 36);
   F11& f11 = *f.program->f11;
   ASSERT_TRUE(f11.isVisible());  // the 7th ship came
-  f11.setWindowTitle("Barbarenangriff!");
   EXPECT_TRUE(shoot(f11, "throws_f11_barbarians"));
   f11.cmdOK->click();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.f1()));
   EXPECT_TRUE(shoot(f.f1(), "throws_f1_after_36_exact_throws"));
 
   F7& f7 = f.f7();
-  f7.setWindowTitle("Würfelwerte eingeben");
-  f7.cmdNoOK->setCaption(QStringLiteral("Abbrechen"));
-  f7.cmdOK->setCaption(QStringLiteral("OK"));
   f.program->OpenDiceEntry(4);
   QTest::keyRelease(&f7, Qt::Key_2);
   EXPECT_TRUE(shoot(f7, "throws_f7_dice_entry"));

@@ -1,0 +1,158 @@
+// The print dialog with a test double of the printer list, driven by real clicks and keys.
+#include "print/f10_print_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTest>
+
+#include "../window/started_program.h"
+
+namespace kolva {
+namespace {
+
+struct PrintDialog : ::testing::Test {
+  StartedProgram run{KOLVA_DATA};
+  F10& f10 = *run.program->f10;
+  FakePrinters& printers = run.platform.printerList;
+
+  void SetUp() override {
+    printers.installed = {"Laser A", "Tinte B"};
+    printers.defaultPrinter = 1;
+    run.s().UiText[6] = "&Drucken...";
+  }
+  void open() { run.f1().mnuFilePrint->trigger(); }
+  void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+  // The arrow keys choose an entry of the list as a mouse click does.
+  void chooseNext() { QTest::keyClick(f10.comDruckerListe, Qt::Key_Down); }
+  std::vector<std::string> listed() {
+    std::vector<std::string> out;
+    for (int i = 0; i < f10.comDruckerListe->listCount(); ++i)
+      out.push_back(f10.comDruckerListe->entry(i).toStdString());
+    return out;
+  }
+  bool closed() { return !f10.isVisible() && run.f1().formEnabled(); }
+};
+
+TEST_F(PrintDialog, OpensWithTheDefaultPrinterShownAndPrintsOnTheFirst) {
+  run.s().GameInfo.Title = "Spielabend";
+  open();
+  EXPECT_TRUE(f10.isVisible());
+  EXPECT_FALSE(run.f1().formEnabled());
+  EXPECT_EQ(f10.windowTitle(), "Drucken");
+  EXPECT_EQ(f10.comDruckerListe->textUtf8(), "Tinte B");
+  EXPECT_EQ(listed(), (std::vector<std::string>{"Laser A", "Tinte B"}));
+  EXPECT_EQ(run.s().PrinterIndex, 0);
+  EXPECT_TRUE(f10.lblDrucker->isVisible());
+  for (QWidget* hidden : {static_cast<QWidget*>(f10.chkSP), static_cast<QWidget*>(f10.chkSPTab),
+                          static_cast<QWidget*>(f10.chkWS)})
+    EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
+
+  click(f10.cmdPrintnow);
+  ASSERT_EQ(printers.jobs.size(), 1u);
+  EXPECT_EQ(printers.jobs[0]->printer, 0);
+  EXPECT_TRUE(printers.jobs[0]->ended);
+  EXPECT_NE(printers.jobs[0]->canvas.findText("Spielabend"), nullptr);
+  EXPECT_TRUE(closed());
+  EXPECT_TRUE(run.platform.boxes.shown.empty());
+
+  // The printer used stays current for the rest of the run.
+  open();
+  EXPECT_EQ(f10.comDruckerListe->textUtf8(), "Laser A");
+  EXPECT_EQ(run.s().PrinterIndex, 0);
+}
+
+TEST_F(PrintDialog, ListIsRebuiltAtEveryOpening) {
+  open();
+  click(f10.cmdPrintCancel);
+  printers.installed.push_back("Neu C");
+  open();
+  EXPECT_EQ(listed(), (std::vector<std::string>{"Laser A", "Tinte B", "Neu C"}));
+}
+
+TEST_F(PrintDialog, CancelAfterChoosingChangesNothing) {
+  open();
+  chooseNext();
+  EXPECT_EQ(run.s().PrinterIndex, 1);
+  click(f10.cmdPrintCancel);
+  EXPECT_TRUE(printers.jobs.empty());
+  EXPECT_TRUE(closed());
+  open();
+  EXPECT_EQ(run.s().PrinterIndex, 0);
+  EXPECT_EQ(f10.comDruckerListe->textUtf8(), "Tinte B");
+}
+
+TEST_F(PrintDialog, TypingIntoTheBoxDoesNotChangeThePrinter) {
+  open();
+  chooseNext();
+  QTest::keyClicks(f10.comDruckerListe->lineEdit(), "Laser A");
+  EXPECT_EQ(run.s().PrinterIndex, 1);
+  click(f10.cmdPrintnow);
+  ASSERT_EQ(printers.jobs.size(), 1u);
+  EXPECT_EQ(printers.jobs[0]->printer, 1);
+}
+
+TEST_F(PrintDialog, ClosingTheFrameCancels) {
+  open();
+  chooseNext();
+  f10.close();
+  EXPECT_TRUE(closed());
+  EXPECT_TRUE(printers.jobs.empty());
+}
+
+TEST_F(PrintDialog, EscPressesNeitherButton) {
+  open();
+  QTest::keyClick(&f10, Qt::Key_Escape);
+  EXPECT_TRUE(f10.isVisible());
+  EXPECT_FALSE(run.f1().formEnabled());
+}
+
+TEST_F(PrintDialog, WithoutPrintersTheCommandOnlyTellsSoInBothLanguages) {
+  printers.installed.clear();
+  open();
+  EXPECT_FALSE(f10.isVisible());
+  EXPECT_TRUE(run.f1().formEnabled());
+  ASSERT_EQ(run.platform.boxes.shown.size(), 1u);
+  const ShownBox& box = run.platform.boxes.shown[0];
+  EXPECT_NE(box.text.find("kein Drucker"), std::string::npos);
+  EXPECT_NE(box.text.find("No printer"), std::string::npos);
+  EXPECT_EQ(box.buttons, MsgButtons::OK);
+  EXPECT_EQ(box.icon, MsgIcon::None);
+}
+
+TEST_F(PrintDialog, FailedJobIsAbandonedWithAMessage) {
+  const struct {
+    const char* what;
+    bool failToStart, failAtEnd, printerRemoved;
+  } cases[] = {{"cannot start", true, false, false},
+               {"fails when sent", false, true, false},
+               {"printer removed", false, false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    printers.failToStart = c.failToStart;
+    printers.failAtEnd = c.failAtEnd;
+    printers.installed = {"Laser A", "Tinte B"};
+    printers.jobs.clear();
+    run.platform.boxes.shown.clear();
+    open();
+    if (c.printerRemoved) printers.installed = {"Tinte B"};
+    click(f10.cmdPrintnow);
+    EXPECT_TRUE(closed());
+    ASSERT_EQ(run.platform.boxes.shown.size(), 1u);
+    EXPECT_NE(run.platform.boxes.shown[0].text.find("could not be printed"), std::string::npos);
+    // A printer that is gone never receives the page meant for another.
+    if (c.printerRemoved) {
+      EXPECT_TRUE(printers.jobs.empty());
+    }
+  }
+}
+
+TEST_F(PrintDialog, Screenshot) {
+  open();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f10));
+  QDir().mkpath(KOLVA_SHOTS);
+  EXPECT_TRUE(f10.grab().save(QDir(KOLVA_SHOTS).filePath("f10_print_dialog.png")));
+}
+
+}  // namespace
+}  // namespace kolva
