@@ -2,6 +2,8 @@
 #include "window/f2_text_viewer.h"
 
 #include <QPlainTextEdit>
+#include <ios>
+#include <vector>
 
 #include "forms/command_button.h"
 #include "forms/twips.h"
@@ -12,7 +14,13 @@
 namespace kolva {
 
 std::optional<std::string> ReadHelpText(const std::string& path) {
-  const auto lines = ReadTextLines(path);
+  std::optional<std::vector<std::string>> lines;
+  try {
+    lines = ReadTextLines(path);
+  } catch (const std::ios_base::failure&) {
+    // The stream library throws when the name is a folder; that is a file that cannot be read.
+    return std::nullopt;
+  }
   if (!lines) return std::nullopt;
   std::string text;
   for (const auto& line : *lines) text += "\r\n" + line;

@@ -62,6 +62,8 @@ TEST(HelpTextReading, EveryLineFollowsAnEmptyFirstLine) {
     EXPECT_EQ(*text, c.text);
   }
   EXPECT_FALSE(ReadHelpText(QDir(dir.path()).filePath("missing.txt").toStdString()));
+  ASSERT_TRUE(QDir(dir.path()).mkdir("folder.txt"));
+  EXPECT_FALSE(ReadHelpText(QDir(dir.path()).filePath("folder.txt").toStdString()));
 }
 
 TEST_F(ViewerFixture, ThreeLineFileShowsFourLines) {
@@ -83,6 +85,7 @@ TEST_F(ViewerFixture, EmptyFileShowsAnEmptyViewer) {
 }
 
 TEST_F(ViewerFixture, MissingFileEndsSilentlyWithTheTextEmptied) {
+  const std::size_t boxesAtStart = p.platform.boxes.shown.size();
   // Hidden before: stays hidden, but its text is already emptied and its caption set.
   f2.txtInfo->setPlainText("old");
   f2.setWindowTitle("old");
@@ -98,7 +101,7 @@ TEST_F(ViewerFixture, MissingFileEndsSilentlyWithTheTextEmptied) {
   p.program->ShowTextFile("readme.txt");
   EXPECT_TRUE(f2.isVisible());
   EXPECT_EQ(f2.txtInfo->toPlainText(), "");
-  EXPECT_TRUE(p.platform.boxes.shown.empty());
+  EXPECT_EQ(p.platform.boxes.shown.size(), boxesAtStart);
 }
 
 TEST_F(ViewerFixture, KeyboardHelpReplacesTheReadme) {
@@ -111,6 +114,21 @@ TEST_F(ViewerFixture, KeyboardHelpReplacesTheReadme) {
   EXPECT_TRUE(f2.isVisible());
   EXPECT_EQ(lines(), (QStringList{"", "F1 Spieler 1", "F2 Spieler 2"}));
   EXPECT_EQ(f2.windowTitle(), "Kolva Assistent Readme");
+}
+
+TEST_F(ViewerFixture, ToolbarButtonAndF11ShowTheKeyboardHelp) {
+  write("tastatur.txt", "Taste\r\n");
+  p.program->tbrMenu_ButtonClick(12);
+  EXPECT_TRUE(f2.isVisible());
+  EXPECT_EQ(lines(), (QStringList{"", "Taste"}));
+
+  f2.hide();
+  f2.txtInfo->clear();
+  p.f1().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&p.f1()));
+  QTest::keyClick(p.f1().windowHandle(), Qt::Key_F11);
+  EXPECT_TRUE(f2.isVisible());
+  EXPECT_EQ(lines(), (QStringList{"", "Taste"}));
 }
 
 TEST_F(ViewerFixture, OkAndFrameCloseOnlyHideAndKeepTheText) {

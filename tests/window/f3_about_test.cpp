@@ -75,6 +75,19 @@ TEST_F(AboutFixture, OpeningShowsTitleVersionAndDisablesTheMainWindow) {
   EXPECT_FALSE(f3.picLogo->picture().isNull());
 }
 
+TEST_F(AboutFixture, ToolbarButtonAndF12OpenIt) {
+  p.program->tbrMenu_ButtonClick(13);
+  EXPECT_TRUE(f3.isVisible());
+  EXPECT_FALSE(p.f1().formEnabled());
+  f3.cmdOK_Click();
+
+  p.f1().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&p.f1()));
+  QTest::keyClick(p.f1().windowHandle(), Qt::Key_F12);
+  EXPECT_TRUE(f3.isVisible());
+  EXPECT_TRUE(f3.timClock->isActive());
+}
+
 TEST_F(AboutFixture, NineStepsDrawEverythingOnceAndClearOnce) {
   s.CreditsStep = 0;
   open();

@@ -65,12 +65,14 @@ struct CuttingTool : ::testing::Test {
   StartedProgram p{folder.path().toStdString()};
   FrmPG& pg = *p.program->pg;
   QImage source;
+  std::size_t boxesAtStart = 0;  // start-up may have said something already
 
   void SetUp() override {
     ASSERT_TRUE(QFile::copy(QString(KOLVA_DATA) + "/img/see_back.jpg",
                             QDir(folder.path()).filePath("see_back.jpg")));
     ASSERT_EQ(QDir::currentPath(), QDir(folder.path()).absolutePath());
     ASSERT_TRUE(source.load("see_back.jpg"));
+    boxesAtStart = p.platform.boxes.shown.size();
     pg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&pg));
   }
@@ -104,7 +106,7 @@ TEST_F(CuttingTool, LoadGetItSaveCutsThatPartOfThePicture) {
   EXPECT_TRUE(header.startsWith("BM"));
   EXPECT_EQ(header[28], 24);  // bits per pixel: a plain 24-bit Windows bitmap
   EXPECT_EQ(rgb(saved()), expected);
-  EXPECT_TRUE(p.platform.boxes.shown.empty());
+  EXPECT_EQ(p.platform.boxes.shown.size(), boxesAtStart);
 }
 
 TEST_F(CuttingTool, SecondGetItReplacesSizeAndContentAndSaveReplacesTheFile) {
@@ -172,7 +174,7 @@ TEST_F(CuttingTool, CommandsItCannotCarryOutAreIgnoredSilently) {
   ASSERT_TRUE(QDir(folder.path()).mkdir("EXPORT.BMP"));
   click(pg.cmdSave);
   EXPECT_TRUE(QFileInfo(QDir(folder.path()).filePath("EXPORT.BMP")).isDir());
-  EXPECT_TRUE(p.platform.boxes.shown.empty());
+  EXPECT_EQ(p.platform.boxes.shown.size(), boxesAtStart);
 }
 
 TEST_F(CuttingTool, Screenshot) {
