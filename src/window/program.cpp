@@ -6,7 +6,6 @@
 #include "display/f9_standings.h"
 #include "forms/image_list.h"
 #include "forms/twips.h"
-#include "record/settings_file.h"
 #include "print/f10_print_dialog.h"
 #include "record/settings_file.h"
 #include "window/f11_barbarians.h"
