@@ -89,6 +89,18 @@ std::optional<ActionRefusal> ApplyPlayerAction(GameState& state) {
   return std::nullopt;
 }
 
+void GiveStartingPieces(PlayerRecord& p, std::int16_t settlements, std::int16_t cities) {
+  p.Settlements = settlements;
+  p.Cities = cities;
+  p.LongestTradeRoute = No;
+  p.LargestKnightPower = No;
+  p.PoliticsMetropolis = No;
+  p.TradeMetropolis = No;
+  p.ScienceMetropolis = No;
+  p.SpecialPoints = 0;
+  p.Merchant = No;
+}
+
 void ReleaseLongestTradeRoute(GameState& state) {
   for (int i = 1; i <= 6; ++i) state.Players[i].LongestTradeRoute = No;
 }
