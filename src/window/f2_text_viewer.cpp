@@ -2,30 +2,13 @@
 #include "window/f2_text_viewer.h"
 
 #include <QPlainTextEdit>
-#include <ios>
-#include <vector>
 
 #include "forms/command_button.h"
 #include "forms/twips.h"
-#include "record/line_text.h"
 #include "window/f1_main_window.h"
 #include "window/program.h"
 
 namespace kolva {
-
-std::optional<std::string> ReadHelpText(const std::string& path) {
-  std::optional<std::vector<std::string>> lines;
-  try {
-    lines = ReadTextLines(path);
-  } catch (const std::ios_base::failure&) {
-    // The stream library throws when the name is a folder; that is a file that cannot be read.
-    return std::nullopt;
-  }
-  if (!lines) return std::nullopt;
-  std::string text;
-  for (const auto& line : *lines) text += "\r\n" + line;
-  return text;
-}
 
 F2::F2(Program& program)
     : Form(*program.f1, ClientWidthTwips, ClientHeightTwips), m_program(program) {

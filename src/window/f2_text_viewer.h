@@ -1,9 +1,6 @@
 // The text viewer F2: a read-only window that shows one of the two help files.
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "forms/form.h"
 
 class QPlainTextEdit;
@@ -12,10 +9,6 @@ namespace kolva {
 
 class Program;
 class CommandButton;
-
-// The viewer's text for a help file: every line of the file preceded by CR LF, so the text
-// begins with an empty line. nullopt when the file cannot be read.
-std::optional<std::string> ReadHelpText(const std::string& path);
 
 class F2 : public Form {
   Q_OBJECT

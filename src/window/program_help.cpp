@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "forms/label.h"
+#include "record/help_text.h"
 #include "record/language_file.h"
 #include "window/f1_main_window.h"
 #include "window/f2_text_viewer.h"

@@ -1,4 +1,4 @@
-// The text viewer: the text it builds from a help file, and the window that shows it.
+// The text viewer: the window that shows a help file.
 #include "window/f2_text_viewer.h"
 
 #include <gtest/gtest.h>
@@ -38,33 +38,6 @@ struct ViewerFixture : ::testing::Test {
     return out;
   }
 };
-
-TEST(HelpTextReading, EveryLineFollowsAnEmptyFirstLine) {
-  struct Case {
-    const char* bytes;
-    const char* text;
-  };
-  const Case cases[] = {
-      {"eins\r\nzwei\r\ndrei\r\n", "\r\neins\r\nzwei\r\ndrei"},
-      {"eins\r\nzwei\r\ndrei", "\r\neins\r\nzwei\r\ndrei"},  // no line end after the last line
-      {"", ""},
-      {"\r\n", "\r\n"},  // one empty line
-      {"Gr\xFC\xDF"
-       "e\r\n",
-       "\r\nGrüße"},
-  };
-  QTemporaryDir dir;
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.bytes);
-    writeFile(dir.path(), "case.txt", c.bytes);
-    const auto text = ReadHelpText(QDir(dir.path()).filePath("case.txt").toStdString());
-    ASSERT_TRUE(text);
-    EXPECT_EQ(*text, c.text);
-  }
-  EXPECT_FALSE(ReadHelpText(QDir(dir.path()).filePath("missing.txt").toStdString()));
-  ASSERT_TRUE(QDir(dir.path()).mkdir("folder.txt"));
-  EXPECT_FALSE(ReadHelpText(QDir(dir.path()).filePath("folder.txt").toStdString()));
-}
 
 TEST_F(ViewerFixture, ThreeLineFileShowsFourLines) {
   write("readme.txt", "eins\r\nzwei\r\ndrei\r\n");
