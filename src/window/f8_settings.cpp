@@ -1,12 +1,10 @@
 // F8, the settings dialog: its controls at their places and its handlers.
 #include "window/f8_settings.h"
 
-#include <cmath>
-#include <optional>
-
 #include "display/background_sets.h"
 #include "forms/image_list.h"
 #include "forms/twips.h"
+#include "record/scoring.h"
 #include "record/settings_file.h"
 #include "window/f1_main_window.h"
 #include "window/f7_dice_entry.h"
@@ -30,23 +28,6 @@ QString upperEachLetter(const QString& s) {
   QString out = s;
   for (QChar& c : out) c = c.toUpper();
   return out;
-}
-
-// The victory box's text as a number: blanks around it, a sign, digits and at most one
-// decimal separator of the system; nullopt when it reads as no number or passes 16 bits.
-std::optional<int> victoryNumber(const QString& text, const QString& separator) {
-  QString t = text.trimmed();
-  if (t.isEmpty()) return std::nullopt;
-  if (separator != QStringLiteral(".")) t.replace(separator, QStringLiteral("."));
-  bool ok = false;
-  for (QChar c : t)
-    if (!(c.isDigit() || c == '.' || c == '-' || c == '+')) return std::nullopt;
-  const double v = t.toDouble(&ok);
-  if (!ok || !std::isfinite(v)) return std::nullopt;
-  // A half goes to the even neighbour.
-  const double whole = std::nearbyint(v);
-  if (whole < -32768 || whole > 32767) return std::nullopt;
-  return static_cast<int>(whole);
 }
 
 }  // namespace
@@ -216,13 +197,13 @@ void F8::updateOkFromHotkeys() {
 
 void F8::txtSieger_KeyUp() {
   GameState& s = m_program.state();
-  const QString separator =
-      QString::fromStdString(m_program.platform().services().decimalSeparator());
-  if (!victoryNumber(txtSieger->text(), separator))
+  // The victory box reads a number as the player data editor's count boxes do.
+  const std::string separator = m_program.platform().services().decimalSeparator();
+  if (!ParseTypedCount(txtSieger->textUtf8(), separator))
     txtSieger->setText(s.GameType == GameTypeStaedteRitter ? QStringLiteral("13")
                                                            : QStringLiteral("10"));
-  if (const auto target = victoryNumber(txtSieger->text(), separator))
-    s.VictoryTarget = static_cast<std::int16_t>(*target);
+  if (const auto target = ParseTypedCount(txtSieger->textUtf8(), separator))
+    s.VictoryTarget = *target;
 }
 
 void F8::cmdOK_Click() {
