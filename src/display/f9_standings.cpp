@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include "display/standings.h"
+#include "forms/design_font.h"
 #include "forms/image_list.h"
 #include "forms/key_codes.h"
 #include "forms/main_form.h"
@@ -14,13 +15,6 @@ namespace kolva {
 namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
-
-QFont verdana(double points, bool bold) {
-  QFont f(QStringLiteral("Verdana"));
-  f.setPointSizeF(points);
-  f.setBold(bold);
-  return f;
-}
 
 }  // namespace
 

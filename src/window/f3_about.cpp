@@ -5,6 +5,7 @@
 
 #include "display/credits_ticker.h"
 #include "forms/command_button.h"
+#include "forms/design_font.h"
 #include "forms/image_list.h"
 #include "forms/label.h"
 #include "forms/picture_area.h"
@@ -19,15 +20,6 @@ std::string VersionLabel(int major, int minor, int revision) {
   if (revision != 0) s += "." + std::to_string(revision);
   return s;
 }
-
-namespace {
-QFont verdana(double points, bool bold) {
-  QFont f(QStringLiteral("Verdana"));
-  f.setPointSizeF(points);
-  f.setBold(bold);
-  return f;
-}
-}  // namespace
 
 F3::F3(Program& program)
     : Form(*program.f1, ClientWidthTwips, ClientHeightTwips), m_program(program) {

@@ -1,6 +1,7 @@
 // F4, the player action menu: ten action buttons for the player whose menu is open.
 #include "window/f4_action_menu.h"
 
+#include "forms/design_font.h"
 #include "forms/twips.h"
 #include "window/f1_main_window.h"
 #include "window/program.h"
@@ -35,9 +36,7 @@ F4::F4(Program& program)
     cmdSP[static_cast<std::size_t>(k)] = b;
   }
 
-  QFont digits(QStringLiteral("MS Sans Serif"));
-  digits.setPointSizeF(13.5);
-  digits.setBold(true);
+  const QFont digits = designFont(QStringLiteral("MS Sans Serif"), 13.5, true);
   const int tops[10] = {240, 990, 1770, 2490, 3270, 240, 990, 1770, 2490, 3240};
   for (int i = 0; i < 10; ++i) {
     auto* l = new Label(this);

@@ -1,6 +1,7 @@
 // F5, the player data editor: every field of one player record, corrected directly.
 #include "window/f5_player_data.h"
 
+#include "forms/design_font.h"
 #include "forms/image_list.h"
 #include "forms/twips.h"
 #include "record/scoring.h"
@@ -41,9 +42,7 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 F5::F5(Program& program)
     : Form(*program.f1, ClientWidthTwips, ClientHeightTwips), m_program(program) {
   setObjectName("F5");
-  QFont sign(QStringLiteral("Verdana"));
-  sign.setPointSizeF(12);
-  sign.setBold(true);
+  const QFont sign = verdana(12, true);
   const ImageList& icons = ImageList::of(ImageListId::Icons);
 
   for (int k = 0; k < 10; ++k) {

@@ -1,6 +1,7 @@
 // F7, the dice entry dialog: the black, red and event die of a throw by mouse or keys.
 #include "window/f7_dice_entry.h"
 
+#include "forms/design_font.h"
 #include "forms/image_list.h"
 #include "forms/twips.h"
 #include "record/throws.h"
@@ -32,10 +33,7 @@ F7::F7(Program& program)
     auto* l = new Label(this);
     l->setObjectName(QStringLiteral("lblHotkeyShow_%1").arg(i));
     placeTwips(l, 240 + 600 * i, 1920, 255, 255);
-    QFont f("Verdana");
-    f.setPointSizeF(9.75);
-    f.setBold(true);
-    l->setFont(f);
+    l->setFont(verdana(9.75, true));
     l->setAlignment(Qt::AlignCenter);
     lblHotkeyShow[n] = l;
   }

@@ -2,6 +2,7 @@
 #include "window/f8_settings.h"
 
 #include "display/background_sets.h"
+#include "forms/design_font.h"
 #include "forms/image_list.h"
 #include "forms/twips.h"
 #include "record/scoring.h"
@@ -36,9 +37,7 @@ F8::F8(Program& program)
     : Form(*program.f1, ClientWidthTwips, ClientHeightTwips), m_program(program) {
   setObjectName("F8");
   setWindowTitle(QStringLiteral("Anzeigeoptionen"));
-  QFont font("Verdana");
-  font.setPointSizeF(8.25);
-  setFont(font);
+  setFont(verdana(8.25));
 
   fraDisplay = new Frame(this);
   fraDisplay->setObjectName("fraDisplay");
@@ -84,9 +83,7 @@ F8::F8(Program& program)
   fraHotkeys->setObjectName("fraHotkeys");
   fraHotkeys->setCaption(QStringLiteral("Tasten für den Ereigniswürfel"));
   placePixels(fraHotkeys, 4, 220, 357, 105);
-  QFont big("Verdana");
-  big.setPointSizeF(18);
-  big.setBold(true);
+  const QFont big = verdana(18, true);
   const char* initial[4] = {"P", "H", "W", "B"};
   const ImageList& dice = ImageList::of(ImageListId::W);
   for (std::size_t i = 0; i < 4; ++i) {
