@@ -99,10 +99,18 @@ std::string FromCp1252(const std::string& bytes) {
 }
 
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  std::error_code ec;
+  // A folder opens like a file here, and reading it throws from deep inside the stream.
+  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+  std::string raw;
+  try {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    raw.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < raw.size()) {

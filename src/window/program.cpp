@@ -7,6 +7,7 @@
 #include "forms/image_list.h"
 #include "forms/twips.h"
 #include "print/f10_print_dialog.h"
+#include "record/settings_file.h"
 #include "window/f11_barbarians.h"
 #include "window/f1_main_window.h"
 #include "window/f20_new_game.h"
@@ -84,7 +85,8 @@ void Program::Form_Load() {
   LoadSettings();
 
   for (int i = 0; i < 4; ++i) {
-    const QString letter(QChar(s.EventHotkeys[static_cast<std::size_t>(i + 1)]));
+    const QString letter =
+        QString::fromStdString(CharOfCode(s.EventHotkeys[static_cast<std::size_t>(i + 1)]));
     f7->lblHotkeyShow[static_cast<std::size_t>(i)]->setCaption(letter);
     f8->txtEWHotkey[static_cast<std::size_t>(i)]->setText(letter);
   }

@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "forms/label.h"
+#include "record/language_file.h"
 #include "window/f1_main_window.h"
 #include "window/f2_text_viewer.h"
 #include "window/f3_about.h"
@@ -13,7 +14,7 @@ namespace kolva {
 void Program::mnuHelpKeys_Click() { ShowTextFile("tastatur.txt"); }
 
 void Program::mnuHelpInfo_Click() {
-  f3->setWindowTitle(QString::fromStdString(m_state.text(15)));
+  f3->setWindowTitle(QString::fromStdString(PlainCaption(m_state.text(15))));
   f3->show();
   f3->raise();
   f3->activateWindow();

@@ -54,8 +54,11 @@ TEST(LineText, ReadsLfOnlyAndLastLineWithoutEnd) {
   EXPECT_EQ(*ReadTextLines(path.string()), (std::vector<std::string>{"a", "b", "c"}));
 }
 
-TEST(LineText, MissingFileIsNotRead) {
+TEST(LineText, MissingFileOrFolderIsNotRead) {
   EXPECT_FALSE(ReadTextLines((tempDir() / "absent.txt").string()));
+  const auto folder = tempDir() / "folder.txt";
+  fs::create_directories(folder);
+  EXPECT_FALSE(ReadTextLines(folder.string()));
 }
 
 TEST(LineText, FailedWriteKeepsTheOldFile) {
