@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "display/background_sets.h"
+#include "record/scoring.h"
 
 namespace kolva {
 
@@ -86,8 +87,7 @@ void DrawPlayerPanel(const GameState& state, int slot, bool leads, Canvas& canva
 
 PanelRefresh DrawPlayerPanels(GameState& state, PlayerPanelSurfaces& panels) {
   PanelRefresh result;
-  for (int i = 1; i <= 6; ++i)
-    state.VictoryPoints[i] = std::clamp<std::int16_t>(state.VictoryPoints[i], 0, 99);
+  ClampVictoryPoints(state);
 
   const LeaderFlags leads = FindLeaders(state);
   for (int i = 1; i <= 6; ++i) {

@@ -89,6 +89,25 @@ std::optional<ActionRefusal> ApplyPlayerAction(GameState& state) {
   return std::nullopt;
 }
 
+void ClampVictoryPoints(GameState& state) {
+  for (int n = 1; n <= 6; ++n) {
+    std::int16_t& v = state.VictoryPoints[static_cast<std::size_t>(n)];
+    v = std::clamp<std::int16_t>(v, 0, 99);
+  }
+}
+
+void GiveStartingPieces(PlayerRecord& p, std::int16_t settlements, std::int16_t cities) {
+  p.Settlements = settlements;
+  p.Cities = cities;
+  p.LongestTradeRoute = No;
+  p.LargestKnightPower = No;
+  p.PoliticsMetropolis = No;
+  p.TradeMetropolis = No;
+  p.ScienceMetropolis = No;
+  p.SpecialPoints = 0;
+  p.Merchant = No;
+}
+
 void ReleaseLongestTradeRoute(GameState& state) {
   for (int i = 1; i <= 6; ++i) state.Players[i].LongestTradeRoute = No;
 }

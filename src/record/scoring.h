@@ -22,6 +22,13 @@ void ComputeVictoryPoints(GameState& state);
 // unchanged. Neither recomputes the points nor redraws.
 std::optional<ActionRefusal> ApplyPlayerAction(GameState& state);
 
+// Every slot's VictoryPoints brought into 0..99. Nothing is redrawn.
+void ClampVictoryPoints(GameState& state);
+
+// A player's pieces at the start of a game: the given settlements and cities, no titles, no
+// special points and no merchant. The name and whether the slot takes part stay.
+void GiveStartingPieces(PlayerRecord& p, std::int16_t settlements, std::int16_t cities);
+
 // The record's part of releasing the longest trade route: nobody holds it any more.
 void ReleaseLongestTradeRoute(GameState& state);
 

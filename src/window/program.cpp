@@ -7,6 +7,7 @@
 #include "forms/image_list.h"
 #include "forms/twips.h"
 #include "print/f10_print_dialog.h"
+#include "record/scoring.h"
 #include "record/settings_file.h"
 #include "window/f11_barbarians.h"
 #include "window/f1_main_window.h"
@@ -92,15 +93,7 @@ void Program::Form_Load() {
   }
   for (int n = 1; n <= 6; ++n) {
     PlayerRecord& p = s.Players[static_cast<std::size_t>(n)];
-    p.Settlements = 2;
-    p.Cities = 0;
-    p.LongestTradeRoute = No;
-    p.LargestKnightPower = No;
-    p.PoliticsMetropolis = No;
-    p.TradeMetropolis = No;
-    p.ScienceMetropolis = No;
-    p.SpecialPoints = 0;
-    p.Merchant = No;
+    GiveStartingPieces(p, 2, 0);
     p.Active = yesNo(n <= 4);
   }
   s.WinnerMode = No;

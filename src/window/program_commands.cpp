@@ -1,6 +1,7 @@
 // The main window's commands: keys, panel clicks, toolbar, the clock and its tick.
 #include "display/totals_line.h"
 #include "forms/key_codes.h"
+#include "record/scoring.h"
 #include "window/f1_main_window.h"
 #include "window/program.h"
 
@@ -95,12 +96,6 @@ void Program::mnuExtraClock_Click() {
   }
 }
 
-void Program::ClampVictoryPoints() {
-  for (int n = 1; n <= 6; ++n) {
-    std::int16_t& v = m_state.VictoryPoints[static_cast<std::size_t>(n)];
-    if (v < 0) v = 0;
-    if (v > 99) v = 99;
-  }
-}
+void Program::ClampVictoryPoints() { kolva::ClampVictoryPoints(m_state); }
 
 }  // namespace kolva

@@ -220,6 +220,12 @@ TEST(VictoryPoints, ReleaseClearsTheRouteEverywhere) {
   EXPECT_EQ(s.VictoryPoints[5], 2);
 }
 
+TEST(VictoryPoints, StartingPiecesClearEveryTitleAndKeepNameAndSlot) {
+  PlayerRecord p{"Anna", 4, 3, Yes, Yes, Yes, Yes, Yes, 7, Yes, Yes};
+  GiveStartingPieces(p, 1, 1);
+  EXPECT_EQ(p, (PlayerRecord{"Anna", 1, 1, No, No, No, No, No, 0, No, Yes}));
+}
+
 TEST(PlayerDataRules, PlusCapsMinusFloorsToggleFlips) {
   EXPECT_EQ(CountPlus(4, 5), 5);
   EXPECT_EQ(CountPlus(5, 5), 5);
