@@ -81,7 +81,14 @@ QString toQtFilter(const std::string& filter) {
   for (int i = 0; i + 1 < parts.size(); i += 2) {
     QString patterns = parts[i + 1];
     patterns.replace(';', ' ');
-    out << QStringLiteral("%1 (%2)").arg(parts[i], patterns.simplified());
+    patterns = patterns.simplified();
+    // The names carry their patterns already ("Kolva-Spiele (*.kvr)"); Qt reads the last
+    // bracket as the pattern list, so add it only where the name lacks it.
+    const QString bracket = QStringLiteral("(%1)").arg(patterns);
+    if (parts[i].trimmed().endsWith(bracket))
+      out << parts[i].trimmed();
+    else
+      out << QStringLiteral("%1 %2").arg(parts[i], bracket);
   }
   return out.join(QStringLiteral(";;"));
 }

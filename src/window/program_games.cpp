@@ -2,6 +2,7 @@
 #include <QAction>
 
 #include "forms/platform.h"
+#include "record/language_file.h"
 #include "record/saved_game.h"
 #include "window/f1_main_window.h"
 #include "window/f20_new_game.h"
@@ -26,7 +27,7 @@ void Program::mnuFileLoad_Click() {
   FileDialogRequest& dialog = f1->cmdLS;
   dialog.filter = m_state.text(109) + " (*.kvr)|*.kvr|" + m_state.text(110) + " (*.*)|*.*";
   dialog.initialFolder = m_platform.services().programFolder();
-  dialog.title = m_state.text(3);
+  dialog.title = PlainCaption(m_state.text(3));
   const auto chosen = m_platform.fileDialogs().open(dialog);
   if (!chosen) return;
   dialog.fileName = *chosen;
@@ -37,7 +38,7 @@ void Program::mnuFileSaveAs_Click() {
   FileDialogRequest& dialog = f1->cmdLS;
   dialog.filter = m_state.text(109) + " (*.kvr)|*.kvr";
   dialog.initialFolder = m_platform.services().programFolder();
-  dialog.title = m_state.text(4);
+  dialog.title = PlainCaption(m_state.text(4));
   const auto chosen = m_platform.fileDialogs().save(dialog);
   if (!chosen) return;
   dialog.fileName = *chosen;

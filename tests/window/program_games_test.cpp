@@ -8,6 +8,7 @@
 
 #include "../record/saved_game_test_game.h"
 #include "program_games_test_env.h"
+#include "record/language_file.h"
 #include "record/line_text.h"
 #include "record/saved_game.h"
 #include "window/f20_new_game.h"
@@ -47,7 +48,7 @@ TEST_F(Games, LoadCommandOffersSavedGamesAndAllFiles) {
   ASSERT_EQ(files.opened.size(), 1u);
   const FileDialogRequest& r = files.opened[0];
   EXPECT_EQ(r.filter, g.s().text(109) + " (*.kvr)|*.kvr|" + g.s().text(110) + " (*.*)|*.*");
-  EXPECT_EQ(r.title, g.s().text(3));
+  EXPECT_EQ(r.title, PlainCaption(g.s().text(3)));  // "Öffnen", without "&" and "..."
   EXPECT_EQ(r.initialFolder, g.folder());
   EXPECT_EQ(r.fileName, "");
   // Cancelled: nothing read, nothing said.
@@ -80,7 +81,7 @@ TEST_F(Games, SaveCommandWritesTheNameAsTyped) {
   ASSERT_EQ(files.saved.size(), 1u);
   const FileDialogRequest& r = files.saved[0];
   EXPECT_EQ(r.filter, g.s().text(109) + " (*.kvr)|*.kvr");
-  EXPECT_EQ(r.title, g.s().text(4));
+  EXPECT_EQ(r.title, PlainCaption(g.s().text(4)));
   EXPECT_EQ(r.initialFolder, g.folder());
   EXPECT_FALSE(fs::exists(path + ".kvr"));
   EXPECT_EQ(FileBytes(path), FileBytes(FixturePath("saved_game_v31.kvr")));
