@@ -25,20 +25,20 @@
 namespace kolva {
 namespace {
 
-class LanguageScreenshot : public ::testing::TestWithParam<const char*> {
- protected:
+class LanguageScreenshot {
+ public:
   // A "Städte & Ritter" game of four named players in the chosen language, some throws made.
-  void SetUp() override {
+  explicit LanguageScreenshot(const char* language) : m_language(language) {
     started = std::make_unique<StartedProgram>(std::string{}, false);
     FakePlatform& platform = started->platform;
     prepareProgramFolder(platform);
     const QDir folder(QString::fromStdString(platform.system.programFolder()));
     for (const char* help : {"readme.txt", "tastatur.txt"})
       QFile::copy(QDir(KOLVA_DATA).filePath(help), folder.filePath(help));
-    writeProgramFile(platform, "kolvaass.ini", std::string("#LANGUAGE\r\n") + GetParam() + "\r\n");
+    writeProgramFile(platform, "kolvaass.ini", std::string("#LANGUAGE\r\n") + m_language + "\r\n");
     platform.printerList.installed = {"PDF", "Laser im Flur"};
     started->run();
-    ASSERT_EQ(started->s().LanguageNames[0], GetParam());
+    EXPECT_EQ(started->s().LanguageNames[0], m_language);
     GameState& s = started->s();
     const char* names[] = {"", "Jörg", "Anna", "Zoë", "Mehmet"};
     for (int n = 1; n <= 4; ++n) s.Players[static_cast<std::size_t>(n)].Name = names[n];
@@ -61,9 +61,8 @@ class LanguageScreenshot : public ::testing::TestWithParam<const char*> {
     program().ShowPlayerPanels();
     program().DrawPlayerPanels();
     program().DrawDiceStatistics();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(program().f1.get()));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(program().f1.get()));
   }
-  void TearDown() override { started.reset(); }
 
   Program& program() { return *started->program; }
 
@@ -71,7 +70,8 @@ class LanguageScreenshot : public ::testing::TestWithParam<const char*> {
   void shoot(QWidget& w, const std::string& name) {
     QDir().mkpath(KOLVA_SHOTS);
     const QString file =
-        QDir(KOLVA_SHOTS).filePath(QString("%1_%2.png").arg(name.c_str(), GetParam()).toLower());
+        QDir(KOLVA_SHOTS)
+            .filePath(QString("%1_%2.png").arg(name.c_str(), m_language.c_str()).toLower());
     EXPECT_TRUE(w.isVisible()) << name;
     const QPixmap p = w.grab();
     EXPECT_TRUE(!p.isNull() && p.save(file)) << name;
@@ -80,13 +80,17 @@ class LanguageScreenshot : public ::testing::TestWithParam<const char*> {
   }
 
   std::unique_ptr<StartedProgram> started;
+
+ private:
+  std::string m_language;
 };
 
-TEST_P(LanguageScreenshot, EveryDialogAsItsCommandOpensIt) {
-  Program& p = program();
+void shootEveryDialog(const char* language) {
+  LanguageScreenshot shots(language);
+  Program& p = shots.program();
   p.mnuExtraClock_Click();
   p.timSpielzeit_Timer();
-  shoot(*p.f1, "lang_f1_main_window");
+  shots.shoot(*p.f1, "lang_f1_main_window");
   p.mnuExtraClock_Click();
 
   const std::pair<const char*, std::function<void()>> commands[] = {
@@ -109,12 +113,13 @@ TEST_P(LanguageScreenshot, EveryDialogAsItsCommandOpensIt) {
     for (Form* d : candidates)
       if (d->isVisible()) shown = d;
     ASSERT_NE(shown, nullptr) << name;
-    shoot(*shown, name);
+    shots.shoot(*shown, name);
   }
-  EXPECT_TRUE(started->platform.boxes.shown.empty());
+  EXPECT_TRUE(shots.started->platform.boxes.shown.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LanguageScreenshot, ::testing::Values("Deutsch", "English"));
+TEST(LanguageScreenshot, EveryDialogInGerman) { shootEveryDialog("Deutsch"); }
+TEST(LanguageScreenshot, EveryDialogInEnglish) { shootEveryDialog("English"); }
 
 }  // namespace
 }  // namespace kolva
