@@ -10,6 +10,7 @@
 #include "record/saved_game.h"
 #include "window/f1_main_window.h"
 #include "window/f8_settings.h"
+#include "window/game_info_frame.h"
 #include "window/program.h"
 
 namespace kolva {
@@ -133,16 +134,12 @@ void F20::buildPlayers() {
 }
 
 void F20::buildInfo() {
-  fraSpielInfo = control<Frame>(this, "fraSpielInfo");
-  placeTwips(fraSpielInfo, 30, 5430, 3975, 1035);
-  lblC = control<Label>(fraSpielInfo, "lblC");
-  placeTwips(lblC, 180, 360, 945, 255);
-  txtSpieltitel = control<TextBox>(fraSpielInfo, "txtSpieltitel");
-  placeTwips(txtSpieltitel, 1290, 300, 2475, 285);
-  lblD = control<Label>(fraSpielInfo, "lblD");
-  placeTwips(lblD, 180, 690, 945, 255);
-  txtSpielinfo = control<TextBox>(fraSpielInfo, "txtSpielinfo");
-  placeTwips(txtSpielinfo, 1290, 630, 2475, 285);
+  const GameInfoFrame info = BuildGameInfoFrame(this, 30, 5430);
+  fraSpielInfo = info.fraSpielInfo;
+  lblC = info.lblC;
+  txtSpieltitel = info.txtSpieltitel;
+  lblD = info.lblD;
+  txtSpielinfo = info.txtSpielinfo;
 }
 
 void F20::ShowPlayerNameFields(int n) {
