@@ -1,6 +1,7 @@
 // Saved games: the "KVRV31" writer and the reader of all four file versions.
 #include "record/saved_game.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -237,7 +238,14 @@ std::vector<std::string> SavedGameLines(const GameState& s) {
 }
 
 bool WriteSavedGame(const GameState& state, const std::string& path) {
+  namespace fs = std::filesystem;
   if (path.empty()) return false;
+  // The rename would replace a file its owner made read-only; such a file is kept instead.
+  std::error_code ec;
+  const fs::file_status target = fs::status(path, ec);
+  if (!ec && fs::is_regular_file(target) &&
+      (target.permissions() & fs::perms::owner_write) == fs::perms::none)
+    return false;
   return WriteTextLines(path, SavedGameLines(state));
 }
 

@@ -146,6 +146,14 @@ TEST(SavedGameWrite, FailedWriteKeepsTheOldFileAndTheGame) {
   expectSameGame(s, before);
   fs::remove_all(dir / "kept.kvr.tmp~");
 
+  // A read-only file is not replaced.
+  fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  EXPECT_FALSE(WriteSavedGame(s, path.string()));
+  EXPECT_EQ(FileBytes(path), "old contents\r\n");
+  fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_TRUE(WriteSavedGame(s, path.string()));
+
   EXPECT_FALSE(WriteSavedGame(s, (dir / "no_such_folder" / "x.kvr").string()));
   EXPECT_FALSE(WriteSavedGame(s, ""));
 }
