@@ -302,6 +302,9 @@ TEST(SavedGameRead, VersionLineMustMatchExactly) {
   EXPECT_EQ(ParseSavedGame("KVRV24\r").status, SavedGameStatus::Damaged);
   EXPECT_EQ(ParseSavedGame("KVRV2").status, SavedGameStatus::NotASavedGame);
   EXPECT_EQ(ReadSavedGame((tempDir() / "missing.kvr").string()).status, SavedGameStatus::NoFile);
+  // A folder reads as no file; an endless file that is no saved game is not read to its end.
+  EXPECT_EQ(ReadSavedGame(tempDir().string()).status, SavedGameStatus::NoFile);
+  EXPECT_EQ(ReadSavedGame("/dev/zero").status, SavedGameStatus::NotASavedGame);
   EXPECT_TRUE(IsOldFileVersion("KVRV21"));
   EXPECT_TRUE(IsOldFileVersion("KVRV24"));
   EXPECT_FALSE(IsOldFileVersion("KVRV30"));

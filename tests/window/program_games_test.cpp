@@ -208,9 +208,10 @@ TEST_F(Games, PictureSetFollowsTheLoadedGameOnlyWhenAutomatic) {
   EXPECT_EQ(g.s().BackgroundSet, BackgroundSeefahrer);
 }
 
-TEST_F(Games, MissingFileAndEmptyNameEndSilently) {
+TEST_F(Games, MissingFileFolderAndEmptyNameEndSilently) {
   const auto before = game();
   EXPECT_FALSE(g.program->LoadGame(g.folder() + "/fehlt.kvr"));
+  EXPECT_FALSE(g.program->LoadGame(g.folder()));
   EXPECT_FALSE(g.program->LoadGame(""));
   EXPECT_FALSE(g.program->SaveGame(""));
   EXPECT_TRUE(boxes.shown.empty());
