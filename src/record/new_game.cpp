@@ -5,6 +5,12 @@
 
 namespace kolva {
 
+std::int16_t ProposedVictoryTarget(std::int16_t gameType) {
+  if (gameType == GameTypeBase) return 10;
+  if (gameType == GameTypeStaedteRitter) return 13;
+  return 0;
+}
+
 void ApplyNewGameChoice(GameState& s, const NewGameChoice& c) {
   s.PlayerCount = static_cast<std::int16_t>(std::clamp(c.PlayerCount, 0, 6));
   if (c.GameType == GameTypeBase || c.GameType == GameTypeStaedteRitter) s.GameType = c.GameType;

@@ -9,6 +9,10 @@
 
 namespace kolva {
 
+// The victory target proposed for a game type: 10 for the base game, 13 for "Staedte & Ritter",
+// 0 for any other value, which proposes none.
+std::int16_t ProposedVictoryTarget(std::int16_t gameType);
+
 // What the new-game dialog holds when Start is pressed.
 struct NewGameChoice {
   int PlayerCount = 4;

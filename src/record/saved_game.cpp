@@ -7,6 +7,7 @@
 #include <new>
 
 #include "record/line_text.h"
+#include "record/new_game.h"
 
 namespace kolva {
 namespace {
@@ -331,8 +332,7 @@ void ApplySavedGame(GameState& s, const SavedGame& g,
 
   if (IsOldFileVersion(g.FileVersion)) {
     s.GameType = g.GameType;
-    if (s.GameType == GameTypeBase) s.VictoryTarget = 10;
-    if (s.GameType == GameTypeStaedteRitter) s.VictoryTarget = 13;
+    if (const std::int16_t target = ProposedVictoryTarget(s.GameType)) s.VictoryTarget = target;
     if (g.FileVersion == FileVersion24) s.VictoryTarget = g.VictoryTarget;
     // An old file holds no throw history.
     for (int k = 1; k <= MaxThrows; ++k) s.ThrowHistory[k] = ThrowRecord{};

@@ -158,11 +158,11 @@ void F20::ShowPlayerNameFields(int n) {
 void F20::ApplyGameTypeChoice() {
   if (optA->value()) {
     picGameStatus[0]->setPicture(gameTypePicture(PictureBaseGame));
-    txtneuSPBed->setText(QStringLiteral("10"));
+    txtneuSPBed->setText(QString::number(ProposedVictoryTarget(GameTypeBase)));
   }
   if (optB->value()) {
     picGameStatus[0]->setPicture(gameTypePicture(PictureStaedteRitter));
-    txtneuSPBed->setText(QStringLiteral("13"));
+    txtneuSPBed->setText(QString::number(ProposedVictoryTarget(GameTypeStaedteRitter)));
   }
   picGameStatus[1]->setPicture(chkSee->value() == 1 ? gameTypePicture(PictureSeefahrer)
                                                     : QPixmap());

@@ -31,6 +31,12 @@ GameState runningGame() {
   return s;
 }
 
+TEST(NewGame, ProposedVictoryTargetByGameType) {
+  EXPECT_EQ(ProposedVictoryTarget(GameTypeBase), 10);
+  EXPECT_EQ(ProposedVictoryTarget(GameTypeStaedteRitter), 13);
+  EXPECT_EQ(ProposedVictoryTarget(7), 0);
+}
+
 TEST(NewGame, StartingPiecesByGameType) {
   struct Case {
     std::int16_t gameType;
