@@ -1,10 +1,13 @@
 // Saved games: the "KVRV31" writer and the reader of all four file versions.
 #include "record/saved_game.h"
 
-#include <fstream>
-#include <iterator>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <new>
 
 #include "record/line_text.h"
+#include "record/new_game.h"
 
 namespace kolva {
 namespace {
@@ -142,6 +145,12 @@ bool readOldBody(BodyReader& in, SavedGame& g, bool withTarget) {
   return in.number(g.VictoryTarget) && in.skip() && in.skip();
 }
 
+bool startsLikeAVersion(std::string_view bytes) {
+  const std::string_view head = bytes.substr(0, FileVersion31.size());
+  return head == FileVersion31 || head == FileVersion30 || head == FileVersion24 ||
+         head == FileVersion21;
+}
+
 }  // namespace
 
 bool IsOldFileVersion(std::string_view version) {
@@ -237,7 +246,14 @@ std::vector<std::string> SavedGameLines(const GameState& s) {
 }
 
 bool WriteSavedGame(const GameState& state, const std::string& path) {
+  namespace fs = std::filesystem;
   if (path.empty()) return false;
+  // The rename would replace a file its owner made read-only; such a file is kept instead.
+  std::error_code ec;
+  const fs::file_status target = fs::status(path, ec);
+  if (!ec && fs::is_regular_file(target) &&
+      (target.permissions() & fs::perms::owner_write) == fs::perms::none)
+    return false;
   return WriteTextLines(path, SavedGameLines(state));
 }
 
@@ -277,10 +293,32 @@ SavedGameRead ParseSavedGame(std::string_view bytes) {
 
 SavedGameRead ReadSavedGame(const std::string& path) {
   if (path.empty()) return {};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return {};
+  // Plain C reading: a folder or a device error only sets the error flag, where a stream
+  // buffer would throw out of the load command.
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return {};
+  std::string bytes;
+  bool failed = false;
+  try {
+    char chunk[1 << 16];
+    std::size_t lines = 0;
+    // No version needs more than the lines of the current one, and a file whose first bytes
+    // are no version line is no saved game however long it is (all files may be picked).
+    while (lines < static_cast<std::size_t>(SavedGameLineCount)) {
+      const std::size_t n = std::fread(chunk, 1, sizeof chunk, f);
+      bytes.append(chunk, n);
+      lines += static_cast<std::size_t>(std::count(chunk, chunk + n, '\n'));
+      if (n < sizeof chunk) {
+        failed = std::ferror(f) != 0;
+        break;
+      }
+      if (!startsLikeAVersion(bytes)) break;
+    }
+  } catch (const std::bad_alloc&) {
+    failed = true;
+  }
+  std::fclose(f);
+  if (failed) return {};
   return ParseSavedGame(bytes);
 }
 
@@ -294,8 +332,7 @@ void ApplySavedGame(GameState& s, const SavedGame& g,
 
   if (IsOldFileVersion(g.FileVersion)) {
     s.GameType = g.GameType;
-    if (s.GameType == GameTypeBase) s.VictoryTarget = 10;
-    if (s.GameType == GameTypeStaedteRitter) s.VictoryTarget = 13;
+    if (const std::int16_t target = ProposedVictoryTarget(s.GameType)) s.VictoryTarget = target;
     if (g.FileVersion == FileVersion24) s.VictoryTarget = g.VictoryTarget;
     // An old file holds no throw history.
     for (int k = 1; k <= MaxThrows; ++k) s.ThrowHistory[k] = ThrowRecord{};

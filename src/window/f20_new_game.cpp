@@ -6,9 +6,11 @@
 
 #include "forms/image_list.h"
 #include "forms/twips.h"
+#include "record/new_game.h"
 #include "record/saved_game.h"
 #include "window/f1_main_window.h"
 #include "window/f8_settings.h"
+#include "window/game_info_frame.h"
 #include "window/program.h"
 
 namespace kolva {
@@ -132,16 +134,12 @@ void F20::buildPlayers() {
 }
 
 void F20::buildInfo() {
-  fraSpielInfo = control<Frame>(this, "fraSpielInfo");
-  placeTwips(fraSpielInfo, 30, 5430, 3975, 1035);
-  lblC = control<Label>(fraSpielInfo, "lblC");
-  placeTwips(lblC, 180, 360, 945, 255);
-  txtSpieltitel = control<TextBox>(fraSpielInfo, "txtSpieltitel");
-  placeTwips(txtSpieltitel, 1290, 300, 2475, 285);
-  lblD = control<Label>(fraSpielInfo, "lblD");
-  placeTwips(lblD, 180, 690, 945, 255);
-  txtSpielinfo = control<TextBox>(fraSpielInfo, "txtSpielinfo");
-  placeTwips(txtSpielinfo, 1290, 630, 2475, 285);
+  const GameInfoFrame info = BuildGameInfoFrame(this, 30, 5430);
+  fraSpielInfo = info.fraSpielInfo;
+  lblC = info.lblC;
+  txtSpieltitel = info.txtSpieltitel;
+  lblD = info.lblD;
+  txtSpielinfo = info.txtSpielinfo;
 }
 
 void F20::ShowPlayerNameFields(int n) {
@@ -160,11 +158,11 @@ void F20::ShowPlayerNameFields(int n) {
 void F20::ApplyGameTypeChoice() {
   if (optA->value()) {
     picGameStatus[0]->setPicture(gameTypePicture(PictureBaseGame));
-    txtneuSPBed->setText(QStringLiteral("10"));
+    txtneuSPBed->setText(QString::number(ProposedVictoryTarget(GameTypeBase)));
   }
   if (optB->value()) {
     picGameStatus[0]->setPicture(gameTypePicture(PictureStaedteRitter));
-    txtneuSPBed->setText(QStringLiteral("13"));
+    txtneuSPBed->setText(QString::number(ProposedVictoryTarget(GameTypeStaedteRitter)));
   }
   picGameStatus[1]->setPicture(chkSee->value() == 1 ? gameTypePicture(PictureSeefahrer)
                                                     : QPixmap());
@@ -190,25 +188,23 @@ void F20::cmdB_Click(int Index) {
 void F20::cmdStart_Click() {
   GameState& s = m_program.state();
   F1& f1 = *m_program.f1;
-  s.PlayerCount = static_cast<std::int16_t>(std::clamp(numberIn(txtNOP), 0, 6));
-  if (optA->value()) s.GameType = GameTypeBase;
-  if (optB->value()) s.GameType = GameTypeStaedteRitter;
-  for (int slot = 1; slot <= s.PlayerCount; ++slot)
-    s.Players[slot].Name = txtSpielername[static_cast<std::size_t>(slot - 1)]->textUtf8();
-  s.VictoryTarget = static_cast<std::int16_t>(numberIn(txtneuSPBed));
-  for (int sum = 1; sum <= 12; ++sum) s.SumCounts[sum] = 0;
-  for (int e = 1; e <= 4; ++e) s.EventCounts[e] = 0;
-  for (int slot = 1; slot <= 6; ++slot) s.VictoryPoints[slot] = s.GameType;
+  NewGameChoice choice;
+  choice.PlayerCount = numberIn(txtNOP);
+  if (optA->value()) choice.GameType = GameTypeBase;
+  if (optB->value()) choice.GameType = GameTypeStaedteRitter;
+  for (std::size_t k = 0; k < 6; ++k) choice.Names[k] = txtSpielername[k]->textUtf8();
+  choice.VictoryTarget = numberIn(txtneuSPBed);
+  choice.SeefahrerGame = static_cast<std::int16_t>(chkSee->value());
+  choice.ScenarioGame = static_cast<std::int16_t>(chkSzen->value());
+  choice.GameInfo = {txtSpieltitel->textUtf8(), txtSpielinfo->textUtf8()};
+  ApplyNewGameChoice(s, choice);
+
+  // The event die and blank dice; these read only the game type just set.
   f1.picWurfel[2]->setVisible(s.GameType != GameTypeBase);
-  s.DiceEntryStep = StepBlackDie;
   const ImageList& dice = ImageList::of(ImageListId::W);
   f1.picWurfel[0]->setPicture(dice.picture(18));
   f1.picWurfel[1]->setPicture(dice.picture(17));
   f1.picWurfel[2]->setPicture(dice.picture(19));
-  s.SeefahrerGame = static_cast<std::int16_t>(chkSee->value());
-  s.ScenarioGame = static_cast<std::int16_t>(chkSzen->value());
-  s.GameInfo.Title = txtSpieltitel->textUtf8();
-  s.GameInfo.InfoLine = txtSpielinfo->textUtf8();
   if (s.AutoBackground == 1) {
     // The list's change handler may load the set already; the set is loaded here in any case.
     const std::int16_t set = AutomaticBackgroundSet(s.GameType, s.SeefahrerGame);
@@ -219,23 +215,7 @@ void F20::cmdStart_Click() {
     // A missing picture does not stop the new game.
     m_program.LoadBackgroundSet(s.BackgroundSet);
   }
-  for (int slot = 1; slot <= 6; ++slot) {
-    PlayerRecord& p = s.Players[slot];
-    p.Active = yesNo(slot <= s.PlayerCount);
-    const bool base = s.GameType == GameTypeBase;
-    p.Settlements = base ? 2 : 1;
-    p.Cities = base ? 0 : 1;
-    p.LongestTradeRoute = No;
-    p.LargestKnightPower = No;
-    p.PoliticsMetropolis = No;
-    p.TradeMetropolis = No;
-    p.ScienceMetropolis = No;
-    p.SpecialPoints = 0;
-    p.Merchant = No;
-  }
-  s.ClockRunning = Yes;
-  s.ClockSeconds[ClockGame] = 0;
-  s.ClockSeconds[ClockTurn] = 0;
+  StartNewGamePlayersAndClock(s);
   f1.mnuExtraClock->setText(QString::fromStdString(s.text(111)));
   f1.setFormEnabled(true);
   hide();

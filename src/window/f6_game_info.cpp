@@ -4,6 +4,7 @@
 #include "forms/image_list.h"
 #include "forms/twips.h"
 #include "window/f1_main_window.h"
+#include "window/game_info_frame.h"
 #include "window/program.h"
 
 namespace kolva {
@@ -29,16 +30,12 @@ F6::F6(Program& program)
   f.setPointSizeF(8.25);
   setFont(f);
 
-  fraSpielInfo = control<Frame>(this, "fraSpielInfo");
-  placeTwips(fraSpielInfo, 120, 120, 3975, 1035);
-  lblC = control<Label>(fraSpielInfo, "lblC");
-  placeTwips(lblC, 180, 360, 945, 255);
-  txtSpieltitel = control<TextBox>(fraSpielInfo, "txtSpieltitel");
-  placeTwips(txtSpieltitel, 1290, 300, 2475, 285);
-  lblD = control<Label>(fraSpielInfo, "lblD");
-  placeTwips(lblD, 180, 690, 945, 255);
-  txtSpielinfo = control<TextBox>(fraSpielInfo, "txtSpielinfo");
-  placeTwips(txtSpielinfo, 1290, 630, 2475, 285);
+  const GameInfoFrame info = BuildGameInfoFrame(this, 120, 120);
+  fraSpielInfo = info.fraSpielInfo;
+  lblC = info.lblC;
+  txtSpieltitel = info.txtSpieltitel;
+  lblD = info.lblD;
+  txtSpielinfo = info.txtSpielinfo;
 
   fraSpielart = control<Frame>(this, "fraSpielart");
   placeTwips(fraSpielart, 150, 1230, 3945, 1965);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QTest>
 
+#include "../window/program_games_test_env.h"
 #include "../window/started_program.h"
 
 namespace kolva {
@@ -158,10 +159,18 @@ TEST_F(PrintDialog, FailedJobIsAbandonedWithAMessage) {
 }
 
 TEST_F(PrintDialog, Screenshot) {
-  open();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f10));
-  QDir().mkpath(KOLVA_SHOTS);
-  EXPECT_TRUE(f10.grab().save(QDir(KOLVA_SHOTS).filePath("f10_print_dialog.png")));
+  // German keeps the plain name; every caption fits its control in both languages.
+  for (const char* language : {"Deutsch", "English"}) {
+    if (language != run.s().LanguageNames[0]) testing::UseLanguage(*run.program, run.s(), language);
+    open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f10));
+    QDir().mkpath(KOLVA_SHOTS);
+    const QString name = language == std::string("English") ? "f10_print_dialog_english.png"
+                                                            : "f10_print_dialog.png";
+    EXPECT_TRUE(f10.grab().save(QDir(KOLVA_SHOTS).filePath(name)));
+    EXPECT_EQ(testing::CaptionsThatDoNotFit(f10), std::vector<std::string>{}) << language;
+    click(f10.cmdPrintCancel);
+  }
 }
 
 }  // namespace

@@ -146,6 +146,14 @@ TEST(SavedGameWrite, FailedWriteKeepsTheOldFileAndTheGame) {
   expectSameGame(s, before);
   fs::remove_all(dir / "kept.kvr.tmp~");
 
+  // A read-only file is not replaced.
+  fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  EXPECT_FALSE(WriteSavedGame(s, path.string()));
+  EXPECT_EQ(FileBytes(path), "old contents\r\n");
+  fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_TRUE(WriteSavedGame(s, path.string()));
+
   EXPECT_FALSE(WriteSavedGame(s, (dir / "no_such_folder" / "x.kvr").string()));
   EXPECT_FALSE(WriteSavedGame(s, ""));
 }
@@ -294,6 +302,9 @@ TEST(SavedGameRead, VersionLineMustMatchExactly) {
   EXPECT_EQ(ParseSavedGame("KVRV24\r").status, SavedGameStatus::Damaged);
   EXPECT_EQ(ParseSavedGame("KVRV2").status, SavedGameStatus::NotASavedGame);
   EXPECT_EQ(ReadSavedGame((tempDir() / "missing.kvr").string()).status, SavedGameStatus::NoFile);
+  // A folder reads as no file; an endless file that is no saved game is not read to its end.
+  EXPECT_EQ(ReadSavedGame(tempDir().string()).status, SavedGameStatus::NoFile);
+  EXPECT_EQ(ReadSavedGame("/dev/zero").status, SavedGameStatus::NotASavedGame);
   EXPECT_TRUE(IsOldFileVersion("KVRV21"));
   EXPECT_TRUE(IsOldFileVersion("KVRV24"));
   EXPECT_FALSE(IsOldFileVersion("KVRV30"));

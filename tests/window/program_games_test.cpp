@@ -208,9 +208,10 @@ TEST_F(Games, PictureSetFollowsTheLoadedGameOnlyWhenAutomatic) {
   EXPECT_EQ(g.s().BackgroundSet, BackgroundSeefahrer);
 }
 
-TEST_F(Games, MissingFileAndEmptyNameEndSilently) {
+TEST_F(Games, MissingFileFolderAndEmptyNameEndSilently) {
   const auto before = game();
   EXPECT_FALSE(g.program->LoadGame(g.folder() + "/fehlt.kvr"));
+  EXPECT_FALSE(g.program->LoadGame(g.folder()));
   EXPECT_FALSE(g.program->LoadGame(""));
   EXPECT_FALSE(g.program->SaveGame(""));
   EXPECT_TRUE(boxes.shown.empty());
@@ -269,20 +270,27 @@ TEST_F(Games, ScreenshotsOfAKnightsSeefahrerScenarioGameOfSix) {
   s.VictoryTarget = 13;
   s.GameInfo = {"Inselabend 19.12.2026", "Szenario: Die vergessenen Inseln"};
 
-  F20& d = *g.program->f20;
-  g.program->mnuGameNew_Click();
-  d.optB->setValue(true);
-  d.chkSee->setValue(1);
-  d.chkSzen->setValue(1);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-  EXPECT_TRUE(shoot(d, "f20_new_game_knights_seefahrer_six"));
-  d.cmdCancel->click();
+  // German keeps the plain names; every caption fits its control in both languages.
+  for (const char* language : {"Deutsch", "English"}) {
+    testing::UseLanguage(*g.program, s, language);
+    const QString suffix = language == std::string("English") ? "_english" : "";
+    F20& d = *g.program->f20;
+    g.program->mnuGameNew_Click();
+    d.optB->setValue(true);
+    d.chkSee->setValue(1);
+    d.chkSzen->setValue(1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    EXPECT_TRUE(shoot(d, "f20_new_game_knights_seefahrer_six" + suffix));
+    EXPECT_EQ(testing::CaptionsThatDoNotFit(d), std::vector<std::string>{}) << language;
+    d.cmdCancel->click();
 
-  F6& w = *g.program->f6;
-  g.program->mnuGameInfo_Click();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-  EXPECT_TRUE(shoot(w, "f6_game_info_knights_seefahrer_six"));
-  w.cmdOK->click();
+    F6& w = *g.program->f6;
+    g.program->mnuGameInfo_Click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_TRUE(shoot(w, "f6_game_info_knights_seefahrer_six" + suffix));
+    EXPECT_EQ(testing::CaptionsThatDoNotFit(w), std::vector<std::string>{}) << language;
+    w.cmdOK->click();
+  }
 }
 
 }  // namespace

@@ -1,10 +1,18 @@
 // A program for the window tests of saved games, the new game and the game information.
 #pragma once
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "forms/fake_platform.h"
 #include "window/f1_main_window.h"
@@ -61,6 +69,47 @@ struct GamesProgram {
 inline bool SamePicture(const QPixmap& a, const QPixmap& b) {
   if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
   return a.toImage() == b.toImage();
+}
+
+// The captions of the visible controls of `w` that do not fit their control, each as
+// "name: text"; empty when every caption fits. A caption's access-key mark takes no room.
+inline std::vector<std::string> CaptionsThatDoNotFit(QWidget& w) {
+  std::vector<std::string> out;
+  const auto check = [&](QWidget* c, QString text, int room, int lines) {
+    text.remove('&');
+    const QFontMetrics m(c->font());
+    int widest = 0;
+    const QStringList parts = text.split('\n');
+    for (const QString& part : parts) widest = std::max(widest, m.horizontalAdvance(part));
+    if (widest > room || m.height() * std::max(lines, 1) > c->height() + 2)
+      out.push_back(c->objectName().toStdString() + ": " + text.toStdString());
+  };
+  for (QWidget* c : w.findChildren<QWidget*>()) {
+    if (!c->isVisibleTo(&w)) continue;
+    if (auto* b = qobject_cast<QAbstractButton*>(c)) {
+      if (b->text().isEmpty()) continue;
+      // A check box or option button gives part of its width to its mark.
+      const bool mark = qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b);
+      const int indicator = mark ? b->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+                                       b->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing)
+                                 : 4;
+      check(b, b->text(), b->width() - indicator, 1);
+    } else if (auto* l = qobject_cast<QLabel*>(c)) {
+      if (l->text().isEmpty() || !l->pixmap().isNull()) continue;
+      check(l, l->text(), l->width(), static_cast<int>(l->text().count('\n')) + 1);
+    } else if (auto* g = qobject_cast<QGroupBox*>(c)) {
+      const QFontMetrics m(g->font());
+      if (m.horizontalAdvance(g->title()) > g->width())
+        out.push_back(g->objectName().toStdString() + ": " + g->title().toStdString());
+    }
+  }
+  return out;
+}
+
+// Switches the program to the language file's block `name` ("Deutsch", "English").
+inline void UseLanguage(Program& program, GameState& s, const std::string& name) {
+  s.LanguageNames[0] = name;
+  program.LoadLanguage();
 }
 
 }  // namespace kolva::testing
