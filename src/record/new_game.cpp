@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "record/scoring.h"
+
 namespace kolva {
 
 std::int16_t ProposedVictoryTarget(std::int16_t gameType) {
@@ -28,15 +30,7 @@ void ApplyNewGameChoice(GameState& s, const NewGameChoice& c) {
 
 void SetStartingPieces(PlayerRecord& p, std::int16_t gameType) {
   const bool base = gameType == GameTypeBase;
-  p.Settlements = base ? 2 : 1;
-  p.Cities = base ? 0 : 1;
-  p.LongestTradeRoute = No;
-  p.LargestKnightPower = No;
-  p.PoliticsMetropolis = No;
-  p.TradeMetropolis = No;
-  p.ScienceMetropolis = No;
-  p.SpecialPoints = 0;
-  p.Merchant = No;
+  GiveStartingPieces(p, base ? 2 : 1, base ? 0 : 1);
 }
 
 void StartNewGamePlayersAndClock(GameState& s) {
