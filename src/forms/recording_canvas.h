@@ -17,6 +17,18 @@ struct DrawOp {
   ImageListId list = ImageListId::W;
   int picture = 0;
   bool operator==(const DrawOp&) const = default;
+
+  // An operation with its kind, corners and colour; tests build the expected ones with it.
+  static DrawOp shape(Kind k, int x1, int y1, int x2, int y2, Colour c) {
+    DrawOp op;
+    op.kind = k;
+    op.x1 = x1;
+    op.y1 = y1;
+    op.x2 = x2;
+    op.y2 = y2;
+    op.colour = c;
+    return op;
+  }
 };
 
 class RecordingCanvas : public Canvas {
@@ -38,13 +50,13 @@ class RecordingCanvas : public Canvas {
     add(DrawOp::Outline, x1, y1, x2, y2, c);
   }
   void text(int x, int y, const std::string& s, const Font& f, Colour c) override {
-    DrawOp op = make(DrawOp::Text, x, y, x, y, c);
+    DrawOp op = DrawOp::shape(DrawOp::Text, x, y, x, y, c);
     op.text = s;
     op.font = f;
     ops.push_back(op);
   }
   void picture(ImageListId list, int n, int x, int y) override {
-    DrawOp op = make(DrawOp::Picture, x, y, x, y, Colour{});
+    DrawOp op = DrawOp::shape(DrawOp::Picture, x, y, x, y, Colour{});
     op.list = list;
     op.picture = n;
     ops.push_back(op);
@@ -64,18 +76,8 @@ class RecordingCanvas : public Canvas {
   }
 
  private:
-  static DrawOp make(DrawOp::Kind k, int x1, int y1, int x2, int y2, Colour c) {
-    DrawOp op;
-    op.kind = k;
-    op.x1 = x1;
-    op.y1 = y1;
-    op.x2 = x2;
-    op.y2 = y2;
-    op.colour = c;
-    return op;
-  }
   void add(DrawOp::Kind k, int x1, int y1, int x2, int y2, Colour c) {
-    ops.push_back(make(k, x1, y1, x2, y2, c));
+    ops.push_back(DrawOp::shape(k, x1, y1, x2, y2, c));
   }
 };
 

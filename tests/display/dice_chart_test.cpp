@@ -52,27 +52,16 @@ Drawn draw(GameState& s, const std::string& sep = ".") {
   return d;
 }
 
-DrawOp shape(DrawOp::Kind kind, int x1, int y1, int x2, int y2, Colour c) {
-  DrawOp op;
-  op.kind = kind;
-  op.x1 = x1;
-  op.y1 = y1;
-  op.x2 = x2;
-  op.y2 = y2;
-  op.colour = c;
-  return op;
-}
-
 DrawOp box(int x1, int y1, int x2, int y2, Colour c) {
-  return shape(DrawOp::Box, x1, y1, x2, y2, c);
+  return DrawOp::shape(DrawOp::Box, x1, y1, x2, y2, c);
 }
 
 DrawOp line(int x1, int y1, int x2, int y2, Colour c) {
-  return shape(DrawOp::Line, x1, y1, x2, y2, c);
+  return DrawOp::shape(DrawOp::Line, x1, y1, x2, y2, c);
 }
 
 DrawOp text(int x, int y, Colour c, const std::string& t, Font f) {
-  DrawOp op = shape(DrawOp::Text, x, y, x, y, c);
+  DrawOp op = DrawOp::shape(DrawOp::Text, x, y, x, y, c);
   op.text = t;
   op.font = f;
   return op;

@@ -95,19 +95,8 @@ std::vector<DrawOp> rowBoxes(const RecordingCanvas& c, int sum) {
   return out;
 }
 
-DrawOp shape(DrawOp::Kind kind, int x1, int y1, int x2, int y2, Colour c) {
-  DrawOp op;
-  op.kind = kind;
-  op.x1 = x1;
-  op.y1 = y1;
-  op.x2 = x2;
-  op.y2 = y2;
-  op.colour = c;
-  return op;
-}
-
 DrawOp box(int x1, int y1, int x2, int y2, Colour c) {
-  return shape(DrawOp::Box, x1, y1, x2, y2, c);
+  return DrawOp::shape(DrawOp::Box, x1, y1, x2, y2, c);
 }
 
 std::vector<DrawOp> picturesOf(const RecordingCanvas& c, ImageListId list) {
@@ -248,7 +237,7 @@ TEST(PrintoutPage, PanelsKeepTheirFixedTopsForTheSlotsTakingPart) {
   const RecordingCanvas c = print(s);
   std::vector<DrawOp> want;
   for (int top : {400, 600, 1000})
-    want.push_back(shape(DrawOp::Outline, 100, top, 900, top + 160, Black));
+    want.push_back(DrawOp::shape(DrawOp::Outline, 100, top, 900, top + 160, Black));
   EXPECT_EQ(c.ofKind(DrawOp::Outline), want);
   EXPECT_EQ(textAtOr(c, 101, 440), "P1");
   EXPECT_EQ(textAtOr(c, 101, 640), "P2");
