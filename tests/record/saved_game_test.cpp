@@ -9,18 +9,16 @@
 #include <vector>
 
 #include "saved_game_test_game.h"
+#include "test_files.h"
 
 using namespace kolva;
+using kolva::testing::slurp;
 using namespace kolva::testing;
 namespace fs = std::filesystem;
 
 namespace {
 
-fs::path tempDir() {
-  auto d = fs::temp_directory_path() / ("kolva_sg_" + std::to_string(::getpid()));
-  fs::create_directories(d);
-  return d;
-}
+fs::path tempDir() { return kolva::testing::tempDir("sg"); }
 
 // A game running before the load, with a value in every field that a load may keep.
 GameState gameBefore() {

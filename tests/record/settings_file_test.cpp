@@ -8,21 +8,15 @@
 #include <functional>
 #include <iterator>
 
+#include "test_files.h"
+
 using namespace kolva;
+using kolva::testing::slurp;
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-fs::path tempDir() {
-  auto d = fs::temp_directory_path() / ("kolva_sf_" + std::to_string(::getpid()));
-  fs::create_directories(d);
-  return d;
-}
+fs::path tempDir() { return kolva::testing::tempDir("sf"); }
 
 struct RecordedBoxes : SettingsBoxes {
   std::vector<std::pair<SettingsBox, int>> calls;
