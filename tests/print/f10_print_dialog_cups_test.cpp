@@ -21,17 +21,11 @@ namespace kolva {
 namespace {
 
 // The real printers of the machine; everything else answered by test doubles.
-class CupsPlatform : public Platform {
+class CupsPlatform : public FakePlatform {
  public:
-  FakeMessageBoxes boxes;
-  FakeFileDialogs files;
-  QtPrinters printerList;
-  FakeServices system;
+  QtPrinters realPrinters;
 
-  MessageBoxes& messageBoxes() override { return boxes; }
-  FileDialogs& fileDialogs() override { return files; }
-  Printers& printers() override { return printerList; }
-  Services& services() override { return system; }
+  Printers& printers() override { return realPrinters; }
 };
 
 const QString SpoolFolder = QStringLiteral("/var/spool/cups");

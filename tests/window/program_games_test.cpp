@@ -11,6 +11,7 @@
 #include "record/language_file.h"
 #include "record/line_text.h"
 #include "record/saved_game.h"
+#include "shoot.h"
 #include "window/f20_new_game.h"
 #include "window/f6_game_info.h"
 
@@ -248,12 +249,6 @@ TEST_F(Games, LoadShowsOrHidesTheEventDieByGameType) {
   EXPECT_FALSE(g.f1().picWurfel[2]->isHidden());  // any other type leaves it
   ASSERT_TRUE(g.program->LoadGame(writeFile("b.kvr", lines("2"))));
   EXPECT_TRUE(g.f1().picWurfel[2]->isHidden());
-}
-
-bool shoot(QWidget& w, const QString& name) {
-  QDir().mkpath(KOLVA_SHOTS);
-  const QPixmap p = w.grab();
-  return !p.isNull() && p.save(QDir(KOLVA_SHOTS).filePath(name + ".png"));
 }
 
 TEST_F(Games, ScreenshotsOfAKnightsSeefahrerScenarioGameOfSix) {

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "record/line_text.h"
+#include "shoot.h"
 #include "throws_fixture.h"
 #include "window/f11_barbarians.h"
 
@@ -250,12 +251,6 @@ TEST(BarbarianWindow, ControlsAndTable) {
 
 namespace kolva {
 namespace {
-
-bool shoot(QWidget& w, const QString& name) {
-  QDir().mkpath(KOLVA_SHOTS);
-  const QPixmap p = w.grab();
-  return !p.isNull() && p.save(QDir(KOLVA_SHOTS).filePath(name + ".png"));
-}
 
 TEST(ThrowsScreenshot, ChartAfterThirtySixExactThrowsDiceEntryAndBarbarians) {
   ThrowsFixture f(GameTypeStaedteRitter);

@@ -6,6 +6,7 @@
 
 #include "display/f9_standings.h"
 #include "print/f10_print_dialog.h"
+#include "shoot.h"
 #include "started_program.h"
 #include "window/f11_barbarians.h"
 #include "window/f1_main_window.h"
@@ -22,12 +23,6 @@
 
 namespace kolva {
 namespace {
-
-bool shoot(QWidget& w, const QString& name) {
-  QDir().mkpath(KOLVA_SHOTS);
-  const QPixmap p = w.grab();
-  return !p.isNull() && p.save(QDir(KOLVA_SHOTS).filePath(name + ".png"));
-}
 
 TEST(Screenshot, MainWindowAndDialogsAfterStartup) {
   StartedProgram started(KOLVA_DATA);
