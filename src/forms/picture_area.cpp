@@ -1,10 +1,13 @@
 // A picture area: a background picture with a drawing layer over it that clearing removes.
 #include "forms/picture_area.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "forms/key_codes.h"
+#include "record/regular_file.h"
 
 namespace kolva {
 namespace {
@@ -30,10 +33,25 @@ PictureArea::PictureArea(QWidget* parent)
   setFocusPolicy(Qt::NoFocus);
 }
 
+QImage ReadPictureFile(const std::string& path) {
+  const auto file = ReadRegularFile(path, MaxPictureBytes);
+  if (!file || file->cut) return {};
+  QByteArray bytes = QByteArray::fromRawData(file->bytes.data(), qsizetype(file->bytes.size()));
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  // A small file can claim a huge picture; its size is known before it is decoded.
+  const QSize size = reader.size();
+  if (size.isValid() && qint64(size.width()) * size.height() > MaxPicturePixels) return {};
+  QImage image = reader.read();
+  if (image.isNull() || qint64(image.width()) * image.height() > MaxPicturePixels) return {};
+  return image;
+}
+
 bool PictureArea::setPicture(const std::string& path) {
-  QPixmap p;
-  if (!p.load(QString::fromStdString(path))) return false;
-  m_picture = p;
+  const QImage image = ReadPictureFile(path);
+  if (image.isNull()) return false;
+  m_picture = QPixmap::fromImage(image);
   m_picturePath = QString::fromStdString(path);
   update();
   return true;

@@ -10,13 +10,18 @@
 
 namespace kolva {
 
+// The picture of a JPEG (or other image) file, read only from a regular file of at most
+// MaxPictureBytes bytes that decodes to at most MaxPicturePixels pixels; a null image otherwise.
+inline constexpr qint64 MaxPicturePixels = qint64{16} << 20;
+QImage ReadPictureFile(const std::string& path);
+
 class PictureArea : public QWidget {
   Q_OBJECT
  public:
   explicit PictureArea(QWidget* parent = nullptr);
 
-  // The background picture from a JPEG (or any image) file; false when it cannot be read, and
-  // then the old picture stays.
+  // The background picture from a JPEG (or any image) file, read by ReadPictureFile; false when
+  // it cannot be read, and then the old picture stays.
   bool setPicture(const std::string& path);
   void setPicture(const QPixmap& picture);
   const QPixmap& picture() const { return m_picture; }

@@ -1,11 +1,11 @@
 // Windows-1252 conversion and the line text reader and writer.
 #include "record/line_text.h"
 
+#include <algorithm>
 #include <array>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+
+#include "record/regular_file.h"
+#include "record/safe_writer.h"
 
 namespace kolva {
 namespace {
@@ -98,60 +98,38 @@ std::string FromCp1252(const std::string& bytes) {
   return out;
 }
 
-std::optional<std::vector<std::string>> ReadTextLines(const std::string& path) {
-  std::error_code ec;
-  // A folder opens like a file here, and reading it throws from deep inside the stream.
-  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-  std::string raw;
-  try {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    raw.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+std::vector<std::string> SplitTextLines(std::string_view bytes, std::size_t maxLines, bool* more) {
   std::vector<std::string> lines;
   std::size_t start = 0;
-  while (start < raw.size()) {
-    std::size_t end = raw.find('\n', start);
-    if (end == std::string::npos) end = raw.size();
+  while (start < bytes.size() && lines.size() < maxLines) {
+    std::size_t end = bytes.find('\n', start);
+    if (end == std::string_view::npos) end = bytes.size();
     std::size_t stop = end;
-    if (stop > start && raw[stop - 1] == '\r') --stop;
-    lines.push_back(FromCp1252(raw.substr(start, stop - start)));
+    if (stop > start && bytes[stop - 1] == '\r') --stop;
+    lines.push_back(
+        FromCp1252(std::string(bytes.substr(start, std::min(stop - start, MaxLineBytes)))));
     start = end + 1;
   }
+  if (more) *more = start < bytes.size();
+  return lines;
+}
+
+std::optional<std::vector<std::string>> ReadTextLines(const std::string& path) {
+  const auto file = ReadRegularFile(path, MaxTextFileBytes);
+  if (!file || file->cut) return std::nullopt;
+  bool more = false;
+  auto lines = SplitTextLines(file->bytes, MaxTextLines, &more);
+  if (more) return std::nullopt;
   return lines;
 }
 
 bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines) {
-  namespace fs = std::filesystem;
   std::string data;
   for (const auto& l : lines) {
     data += ToCp1252(l);
     data += "\r\n";
   }
-  const fs::path target(path);
-  fs::path temp = target;
-  temp += ".tmp~";
-  {
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) return false;
-    const bool written = std::fwrite(data.data(), 1, data.size(), f) == data.size();
-    const bool closed = std::fclose(f) == 0;
-    if (!written || !closed) {
-      std::error_code ec;
-      fs::remove(temp, ec);
-      return false;
-    }
-  }
-  std::error_code ec;
-  fs::rename(temp, target, ec);
-  if (ec) {
-    fs::remove(temp, ec);
-    return false;
-  }
-  return true;
+  return WriteFileSafely(path, data);
 }
 
 }  // namespace kolva

@@ -2,12 +2,10 @@
 #include "record/saved_game.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
-#include <new>
 
 #include "record/line_text.h"
 #include "record/new_game.h"
+#include "record/regular_file.h"
 
 namespace kolva {
 namespace {
@@ -38,24 +36,23 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 constexpr std::string_view kTrueWords[] = {"true", "wahr", "vrai", "waar", "verdadero", "vero"};
 constexpr std::string_view kFalseWords[] = {"false", "falsch", "faux", "onwaar", "falso"};
 
-// Hands out the lines of the file one by one. A line counts only with its line end (LF, or
-// CR LF): a file cut inside its last needed line is as short as one that lacks it.
+// Hands out the lines of the file one by one, each whole: up to its line end (LF, or CR LF), or
+// up to the end of the file for a last line that has none.
 class LineCursor {
  public:
   explicit LineCursor(std::string_view bytes) : m_rest(bytes) {}
 
   std::optional<std::string_view> next() {
-    const std::size_t end = m_rest.find('\n');
-    if (end == std::string_view::npos) return std::nullopt;
+    if (m_rest.empty()) return std::nullopt;
+    const std::size_t end = std::min(m_rest.find('\n'), m_rest.size());
     std::string_view line = m_rest.substr(0, end);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    m_rest.remove_prefix(end + 1);
+    m_rest.remove_prefix(std::min(end + 1, m_rest.size()));
     ++m_number;
     return line;
   }
   // The line being read next, 1-based.
   int lineNumber() const { return m_number + 1; }
-  std::string_view rest() const { return m_rest; }
 
  private:
   std::string_view m_rest;
@@ -86,7 +83,7 @@ class BodyReader {
   bool text(std::string& out) {
     const auto line = m_cursor.next();
     if (!line) return false;
-    out = FromCp1252(std::string(*line));
+    out = FromCp1252(std::string(line->substr(0, MaxLineBytes)));
     return true;
   }
   bool skip() { return m_cursor.next().has_value(); }
@@ -143,12 +140,6 @@ bool readOldBody(BodyReader& in, SavedGame& g, bool withTarget) {
   }
   if (!withTarget) return true;
   return in.number(g.VictoryTarget) && in.skip() && in.skip();
-}
-
-bool startsLikeAVersion(std::string_view bytes) {
-  const std::string_view head = bytes.substr(0, FileVersion31.size());
-  return head == FileVersion31 || head == FileVersion30 || head == FileVersion24 ||
-         head == FileVersion21;
 }
 
 }  // namespace
@@ -246,44 +237,30 @@ std::vector<std::string> SavedGameLines(const GameState& s) {
 }
 
 bool WriteSavedGame(const GameState& state, const std::string& path) {
-  namespace fs = std::filesystem;
   if (path.empty()) return false;
-  // The rename would replace a file its owner made read-only; such a file is kept instead.
-  std::error_code ec;
-  const fs::file_status target = fs::status(path, ec);
-  if (!ec && fs::is_regular_file(target) &&
-      (target.permissions() & fs::perms::owner_write) == fs::perms::none)
-    return false;
   return WriteTextLines(path, SavedGameLines(state));
 }
 
 SavedGameRead ParseSavedGame(std::string_view bytes) {
   SavedGameRead result;
-  if (bytes.empty()) return result;
   LineCursor cursor(bytes);
-  // The version test looks at line 1 even without its line end: "KVR" is no saved game.
-  const auto line1 = cursor.next();
-  std::string_view first = line1 ? *line1 : cursor.rest();
-  if (!line1 && !first.empty() && first.back() == '\r') first.remove_suffix(1);
-  if (first != FileVersion31 && first != FileVersion30 && first != FileVersion24 &&
-      first != FileVersion21) {
+  const auto first = cursor.next();
+  if (!first) return result;
+  if (*first != FileVersion31 && *first != FileVersion30 && *first != FileVersion24 &&
+      *first != FileVersion21) {
     result.status = SavedGameStatus::NotASavedGame;
     return result;
   }
-  result.fileVersion = std::string(first);
+  result.fileVersion = std::string(*first);
   SavedGame& g = result.game;
   g.FileVersion = result.fileVersion;
-  bool complete = false;
   BodyReader in(cursor);
-  if (line1) {
-    if (first == FileVersion31 || first == FileVersion30)
-      complete = readCurrentBody(in, g, first == FileVersion31);
-    else
-      complete = readOldBody(in, g, first == FileVersion24);
-  }
+  const bool complete = *first == FileVersion31 || *first == FileVersion30
+                            ? readCurrentBody(in, g, *first == FileVersion31)
+                            : readOldBody(in, g, *first == FileVersion24);
   if (!complete) {
     result.status = SavedGameStatus::Damaged;
-    result.failedLine = line1 ? in.failedLine() : 1;
+    result.failedLine = in.failedLine();
     result.game = SavedGame{};
     return result;
   }
@@ -293,33 +270,19 @@ SavedGameRead ParseSavedGame(std::string_view bytes) {
 
 SavedGameRead ReadSavedGame(const std::string& path) {
   if (path.empty()) return {};
-  // Plain C reading: a folder or a device error only sets the error flag, where a stream
-  // buffer would throw out of the load command.
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return {};
-  std::string bytes;
-  bool failed = false;
-  try {
-    char chunk[1 << 16];
-    std::size_t lines = 0;
-    // No version needs more than the lines of the current one, and a file whose first bytes
-    // are no version line is no saved game however long it is (all files may be picked).
-    while (lines < static_cast<std::size_t>(SavedGameLineCount)) {
-      const std::size_t n = std::fread(chunk, 1, sizeof chunk, f);
-      bytes.append(chunk, n);
-      lines += static_cast<std::size_t>(std::count(chunk, chunk + n, '\n'));
-      if (n < sizeof chunk) {
-        failed = std::ferror(f) != 0;
-        break;
-      }
-      if (!startsLikeAVersion(bytes)) break;
+  auto file = ReadRegularFile(path, MaxSavedGameBytes);
+  if (!file) return {};
+  if (file->cut) {
+    // The line that runs into the limit is not whole; no version line is that long.
+    const auto lastEnd = file->bytes.rfind('\n');
+    if (lastEnd == std::string::npos) {
+      SavedGameRead result;
+      result.status = SavedGameStatus::NotASavedGame;
+      return result;
     }
-  } catch (const std::bad_alloc&) {
-    failed = true;
+    file->bytes.resize(lastEnd + 1);
   }
-  std::fclose(f);
-  if (failed) return {};
-  return ParseSavedGame(bytes);
+  return ParseSavedGame(file->bytes);
 }
 
 void ApplySavedGame(GameState& s, const SavedGame& g,
@@ -352,7 +315,8 @@ void ApplySavedGame(GameState& s, const SavedGame& g,
   s.GameInfo = g.GameInfo;
   s.ClockSeconds[ClockGame] = 0;
   s.ClockSeconds[ClockTurn] = 0;
-  if (g.FileVersion == FileVersion31) s.ClockSeconds[ClockGame] = g.GameTime;
+  // A clock count holds 0..32767; a damaged file's negative time would count on below zero.
+  if (g.FileVersion == FileVersion31 && g.GameTime >= 0) s.ClockSeconds[ClockGame] = g.GameTime;
 }
 
 }  // namespace kolva

@@ -71,9 +71,12 @@ std::vector<std::string> SavedGameLines(const GameState& state);
 // and then the old file is as it was.
 bool WriteSavedGame(const GameState& state, const std::string& path);
 
-// Reads the bytes of a saved game of any version; every line used must end with its line end,
-// so a file cut short anywhere is damaged.
+// Reads the bytes of a saved game of any version, each line whole; the last line needs no line
+// end, so only a file that lacks lines (or holds a bad value) is damaged. Text lines are cut
+// after MaxLineBytes bytes.
 SavedGameRead ParseSavedGame(std::string_view bytes);
+// The same for the regular file at `path`, of at most MaxSavedGameBytes bytes; anything else
+// reads as no file, a longer file as far as its lines fit.
 SavedGameRead ReadSavedGame(const std::string& path);
 
 // Puts a completely read game into `state` in the order a load has always used. For the current

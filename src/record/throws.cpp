@@ -59,10 +59,13 @@ void UndoLastThrow(GameState& s) {
   if (t < 0 || t > MaxThrows) return;
   ThrowRecord& slot = s.ThrowHistory[t];
   const int sum = slot.BlackDie + slot.RedDie;
-  if (sum >= 0 && sum <= 12) s.SumCounts[sum] = std::max<std::int16_t>(s.SumCounts[sum] - 1, 0);
+  // Taken one off in int, so that a damaged file's -32768 cannot wrap round to 32767.
+  const auto lessOne = [](std::int16_t count) {
+    return static_cast<std::int16_t>(std::max(count - 1, 0));
+  };
+  if (sum >= 0 && sum <= 12) s.SumCounts[sum] = lessOne(s.SumCounts[sum]);
   const int e = slot.EventDie;
-  if (e >= EventNone && e <= EventShip)
-    s.EventCounts[e] = std::max<std::int16_t>(s.EventCounts[e] - 1, 0);
+  if (e >= EventNone && e <= EventShip) s.EventCounts[e] = lessOne(s.EventCounts[e]);
   slot = ThrowRecord{};
   s.ThrowCount = saturated(CountedThrows(s));
 }

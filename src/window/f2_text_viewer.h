@@ -1,6 +1,8 @@
 // The text viewer F2: a read-only window that shows one of the two help files.
 #pragma once
 
+#include <string>
+
 #include "forms/form.h"
 
 class QPlainTextEdit;
@@ -20,6 +22,9 @@ class F2 : public Form {
 
   QPlainTextEdit* txtInfo;
   CommandButton* cmdOK;
+
+  // The text of txtInfo, as plain text.
+  void setText(const std::string& utf8);
 
   void cmdOK_Click();
   // The viewer never disabled the main window, so closing it leaves that window as it is.

@@ -1,14 +1,15 @@
 // The picture cutting tool frmPG.
 #include "window/frm_pg.h"
 
+#include <QBuffer>
 #include <QImageWriter>
 #include <QPixmap>
-#include <QSaveFile>
 
 #include "forms/command_button.h"
 #include "forms/picture_area.h"
 #include "forms/text_box.h"
 #include "forms/twips.h"
+#include "record/safe_writer.h"
 #include "window/f1_main_window.h"
 #include "window/program.h"
 
@@ -96,15 +97,14 @@ void FrmPG::cmdGetIt_Click() {
 }
 
 void FrmPG::cmdSave_Click() {
-  // Written beside the target and renamed over it, so a failed write keeps the old file.
-  QSaveFile file(QString::fromLatin1(ExportFile));
-  if (!file.open(QIODevice::WriteOnly)) return;
-  QImageWriter writer(&file, "bmp");
-  if (!writer.write(picPG2->rendered().convertToFormat(QImage::Format_RGB888))) {
-    file.cancelWriting();
-    return;
-  }
-  file.commit();
+  // The bitmap is made in memory and goes through the safe writer like every file; a failure
+  // keeps the old file and, as the tool always did, says nothing.
+  QByteArray bitmap;
+  QBuffer buffer(&bitmap);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "bmp");
+  if (!writer.write(picPG2->rendered().convertToFormat(QImage::Format_RGB888))) return;
+  WriteFileSafely(ExportFile, std::string_view(bitmap.constData(), std::size_t(bitmap.size())));
 }
 
 void FrmPG::Form_Unload() { hide(); }

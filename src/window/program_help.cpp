@@ -32,7 +32,7 @@ void Program::ShowTextFile(const std::string& name) {
   // A bare name: the working folder is the program's folder.
   const auto text = ReadHelpText(name);
   if (!text) return;
-  f2->txtInfo->setPlainText(QString::fromStdString(*text));
+  f2->setText(*text);
   // Leaves the main window enabled or disabled as it is.
   f2->show();
   f2->raise();

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "record/regular_file.h"
 #include "test_files.h"
 
 using namespace kolva;
@@ -40,7 +41,8 @@ TEST(LineText, WritesCrLfAndReadsBack) {
   const auto lines = ReadTextLines(path.string());
   ASSERT_TRUE(lines);
   EXPECT_EQ(*lines, (std::vector<std::string>{"KVRV31", "Jörg", "", " 0 "}));
-  EXPECT_FALSE(fs::exists(path.string() + ".tmp~"));
+  for (const auto& e : fs::directory_iterator(tempDir()))
+    EXPECT_FALSE(e.path().string().ends_with(".tmp~")) << e.path();
 }
 
 TEST(LineText, ReadsLfOnlyAndLastLineWithoutEnd) {
@@ -49,21 +51,48 @@ TEST(LineText, ReadsLfOnlyAndLastLineWithoutEnd) {
   EXPECT_EQ(*ReadTextLines(path.string()), (std::vector<std::string>{"a", "b", "c"}));
 }
 
-TEST(LineText, MissingFileOrFolderIsNotRead) {
+TEST(LineText, OnlyRegularFilesAreRead) {
   EXPECT_FALSE(ReadTextLines((tempDir() / "absent.txt").string()));
   const auto folder = tempDir() / "folder.txt";
   fs::create_directories(folder);
   EXPECT_FALSE(ReadTextLines(folder.string()));
+  ASSERT_TRUE(kolva::testing::makeFifo(tempDir() / "fifo.txt"));
+  EXPECT_FALSE(ReadTextLines((tempDir() / "fifo.txt").string()));
+  EXPECT_FALSE(ReadTextLines("/dev/zero"));
+}
+
+TEST(LineText, SizeGuards) {
+  const auto path = tempDir() / "big.txt";
+  const auto write = [&](const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+  };
+  // A line longer than 64 KiB is cut; the next line follows as ever.
+  write("a\r\n" + std::string(MaxLineBytes + 10, 'x') + "\r\nb\r\n");
+  auto lines = ReadTextLines(path.string());
+  ASSERT_TRUE(lines);
+  ASSERT_EQ(lines->size(), 3u);
+  EXPECT_EQ((*lines)[1], std::string(MaxLineBytes, 'x'));
+  EXPECT_EQ((*lines)[2], "b");
+  // A file of MaxTextLines lines is read; one more line, or one byte past the size, and it is
+  // no text file at all.
+  write(std::string(MaxTextLines, '\n'));
+  lines = ReadTextLines(path.string());
+  ASSERT_TRUE(lines);
+  EXPECT_EQ(lines->size(), MaxTextLines);
+  write(std::string(MaxTextLines + 1, '\n'));
+  EXPECT_FALSE(ReadTextLines(path.string()));
+  write(std::string(MaxTextFileBytes, 'x'));
+  EXPECT_TRUE(ReadTextLines(path.string()));
+  write(std::string(MaxTextFileBytes + 1, 'x'));
+  EXPECT_FALSE(ReadTextLines(path.string()));
 }
 
 TEST(LineText, FailedWriteKeepsTheOldFile) {
-  const auto dir = tempDir() / "ro";
-  fs::create_directories(dir);
-  const auto path = dir / "keep.txt";
+  const auto path = tempDir() / "keep.txt";
   std::ofstream(path, std::ios::binary) << "old\r\n";
-  // A folder standing where the temporary file must go makes the write fail.
-  fs::create_directories(path.string() + ".tmp~");
-  EXPECT_FALSE(WriteTextLines(path.string(), {"new"}));
+  {
+    const kolva::testing::FileSizeLimit limit(4);
+    EXPECT_FALSE(WriteTextLines(path.string(), {"new and longer"}));
+  }
   EXPECT_EQ(slurp(path), "old\r\n");
-  fs::remove_all(dir);
 }

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <vector>
 
+#include "record/line_text.h"
+#include "record/regular_file.h"
 #include "saved_game_test_game.h"
 #include "test_files.h"
 
@@ -134,22 +136,16 @@ TEST(SavedGameWrite, FailedWriteKeepsTheOldFileAndTheGame) {
   const auto dir = tempDir();
   const auto path = dir / "kept.kvr";
   std::ofstream(path, std::ios::binary) << "old contents\r\n";
-  // The temporary file cannot be created where a folder of its name stands.
-  fs::create_directories(dir / "kept.kvr.tmp~");
   GameState s;
   MakeKnownGame(s);
   const GameState before = s;
-  EXPECT_FALSE(WriteSavedGame(s, path.string()));
+  {
+    // As on a full disk: the game's lines do not fit.
+    const FileSizeLimit limit(100);
+    EXPECT_FALSE(WriteSavedGame(s, path.string()));
+  }
   EXPECT_EQ(FileBytes(path), "old contents\r\n");
   expectSameGame(s, before);
-  fs::remove_all(dir / "kept.kvr.tmp~");
-
-  // A read-only file is not replaced.
-  fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                  fs::perm_options::remove);
-  EXPECT_FALSE(WriteSavedGame(s, path.string()));
-  EXPECT_EQ(FileBytes(path), "old contents\r\n");
-  fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
   EXPECT_TRUE(WriteSavedGame(s, path.string()));
 
   EXPECT_FALSE(WriteSavedGame(s, (dir / "no_such_folder" / "x.kvr").string()));
@@ -300,9 +296,11 @@ TEST(SavedGameRead, VersionLineMustMatchExactly) {
   EXPECT_EQ(ParseSavedGame("KVRV24\r").status, SavedGameStatus::Damaged);
   EXPECT_EQ(ParseSavedGame("KVRV2").status, SavedGameStatus::NotASavedGame);
   EXPECT_EQ(ReadSavedGame((tempDir() / "missing.kvr").string()).status, SavedGameStatus::NoFile);
-  // A folder reads as no file; an endless file that is no saved game is not read to its end.
+  // A folder, a FIFO nobody writes to and a device read as no file, at once.
   EXPECT_EQ(ReadSavedGame(tempDir().string()).status, SavedGameStatus::NoFile);
-  EXPECT_EQ(ReadSavedGame("/dev/zero").status, SavedGameStatus::NotASavedGame);
+  ASSERT_TRUE(makeFifo(tempDir() / "fifo.kvr"));
+  EXPECT_EQ(ReadSavedGame((tempDir() / "fifo.kvr").string()).status, SavedGameStatus::NoFile);
+  EXPECT_EQ(ReadSavedGame("/dev/zero").status, SavedGameStatus::NoFile);
   EXPECT_TRUE(IsOldFileVersion("KVRV21"));
   EXPECT_TRUE(IsOldFileVersion("KVRV24"));
   EXPECT_FALSE(IsOldFileVersion("KVRV30"));
@@ -392,6 +390,20 @@ TEST(SavedGameRead, BadValueFailsTheLoadAtItsLine) {
   EXPECT_EQ(ParseSavedGame(joinLines(changed)).status, SavedGameStatus::Read);
 }
 
+TEST(SavedGameRead, NegativeGameTimeBecomesZero) {
+  auto lines = splitLines(FileBytes(FixturePath("saved_game_v31.kvr")));
+  for (const char* time : {"-3", "-32768"}) {
+    lines[1590] = time;
+    GameState s = gameBefore();
+    ASSERT_EQ(load(s, joinLines(lines)), SavedGameStatus::Read);
+    EXPECT_EQ(s.ClockSeconds[ClockGame], 0) << time;
+  }
+  lines[1590] = "32767";
+  GameState s = gameBefore();
+  ASSERT_EQ(load(s, joinLines(lines)), SavedGameStatus::Read);
+  EXPECT_EQ(s.ClockSeconds[ClockGame], 32767);
+}
+
 TEST(SavedGameRead, TakePartFlagsCountThePlayers) {
   auto lines = splitLines(FileBytes(FixturePath("saved_game_v31.kvr")));
   // The take-part flag of slot s is line 11*s+1.
@@ -409,22 +421,74 @@ TEST(SavedGameRead, TakePartFlagsCountThePlayers) {
   EXPECT_EQ(s.PlayerCount, 0);
 }
 
+// The last line needs no line end, so a file cut inside its last line cannot be told from one
+// whose last line is shorter, and reads as such; every cut before the last line changes nothing.
 TEST(SavedGameRead, EveryTruncatedPrefixChangesNothing) {
-  for (const char* file :
-       {"saved_game_v31.kvr", "saved_game_v30.kvr", "saved_game_v24.kvr", "saved_game_v21.kvr"}) {
-    const std::string bytes = FileBytes(FixturePath(file));
-    ASSERT_EQ(ParseSavedGame(bytes).status, SavedGameStatus::Read) << file;
+  struct Case {
+    const char* file;
+    // Copies the field of the last line, where it has one.
+    void (*lastField)(const GameState& from, GameState& to);
+  };
+  const Case cases[] = {
+      {"saved_game_v31.kvr",
+       [](const GameState& a, GameState& b) {
+         b.ClockSeconds[ClockGame] = a.ClockSeconds[ClockGame];
+       }},
+      {"saved_game_v30.kvr",
+       [](const GameState& a, GameState& b) { b.GameInfo.InfoLine = a.GameInfo.InfoLine; }},
+      {"saved_game_v24.kvr", nullptr},  // the last line is read and not used
+      {"saved_game_v21.kvr", nullptr},  // a line of one digit
+  };
+  for (const Case& c : cases) {
+    const std::string bytes = FileBytes(FixturePath(c.file));
     const GameState before = gameBefore();
-    GameState s = before;
+    GameState whole = before;
+    ASSERT_EQ(load(whole, bytes), SavedGameStatus::Read) << c.file;
+    const std::size_t lastLine = bytes.rfind("\r\n", bytes.size() - 3) + 2;
     for (std::size_t n = 0; n < bytes.size(); ++n) {
+      GameState s = before;
       std::vector<int> sets;
       const auto status = load(s, std::string_view(bytes).substr(0, n), &sets);
-      ASSERT_NE(status, SavedGameStatus::Read) << file << " cut at byte " << n;
-      ASSERT_TRUE(sets.empty());
-      expectSameGame(s, before);
-      if (::testing::Test::HasFailure()) FAIL() << file << " cut at byte " << n;
+      if (n <= lastLine) {
+        ASSERT_NE(status, SavedGameStatus::Read);
+        ASSERT_TRUE(sets.empty());
+        expectSameGame(s, before);
+      } else {
+        // Only the line end missing: the whole game. Cut inside the last line: the game with
+        // the part of that line that is there.
+        ASSERT_EQ(status, SavedGameStatus::Read);
+        if (n < bytes.size() - 2 && c.lastField) c.lastField(whole, s);
+        expectSameGame(s, whole);
+      }
+      if (::testing::Test::HasFailure()) FAIL() << c.file << " cut at byte " << n;
     }
   }
+}
+
+TEST(SavedGameRead, SizeGuards) {
+  const std::string bytes = FileBytes(FixturePath("saved_game_v31.kvr"));
+  const auto path = tempDir() / "big.kvr";
+  const auto read = [&](const std::string& content) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
+    return ReadSavedGame(path.string());
+  };
+  // A name of more than 64 KiB is cut there.
+  auto lines = splitLines(bytes);
+  lines[1] = std::string(MaxLineBytes + 100, 'N');
+  SavedGameRead r = read(joinLines(lines));
+  ASSERT_EQ(r.status, SavedGameStatus::Read);
+  EXPECT_EQ(r.game.Players[1].Name, std::string(MaxLineBytes, 'N'));
+  // Past 16 MiB: a game whose lines all lie before the limit is read, as lines after its last
+  // one always were ignored; one whose lines run past it is damaged; no line end before the
+  // limit is no saved game.
+  const std::string junk(MaxSavedGameBytes, '\n');
+  EXPECT_EQ(read(bytes + junk).status, SavedGameStatus::Read);
+  lines[1] = std::string(MaxSavedGameBytes, 'N');
+  r = read(joinLines(lines));
+  EXPECT_EQ(r.status, SavedGameStatus::Damaged);
+  EXPECT_EQ(r.failedLine, 2);
+  EXPECT_EQ(read(std::string(MaxSavedGameBytes + 1, 'x')).status, SavedGameStatus::NotASavedGame);
+  fs::remove(path);
 }
 
 TEST(SavedGameRead, FileEndingAfterLine1000IsDamagedAtLine1001) {

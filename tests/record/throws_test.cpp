@@ -176,6 +176,20 @@ TEST(UndoLastThrow, DamagedSlotChangesNoCounterButIsEmptied) {
   EXPECT_EQ(s.ThrowHistory[2], ThrowRecord{});
 }
 
+TEST(UndoLastThrow, CounterAtTheLowestValueBecomesZeroNotTheHighest) {
+  GameState s = game(GameTypeStaedteRitter);
+  // Counters of a damaged file that add up to one throw, whose sum and outcome stand at -32768.
+  s.SumCounts[7] = -32768;
+  s.SumCounts[6] = 32767;
+  s.SumCounts[5] = 2;
+  s.EventCounts[EventTrade] = -32768;
+  s.ThrowHistory[1] = ThrowRecord{3, 4, EventTrade};
+  UndoLastThrow(s);
+  EXPECT_EQ(s.SumCounts[7], 0);
+  EXPECT_EQ(s.EventCounts[EventTrade], 0);
+  EXPECT_EQ(s.ThrowHistory[1], ThrowRecord{});
+}
+
 TEST(UndoLastThrow, CountersBeyondTheHistoryReadNoSlot) {
   GameState s = game(GameTypeBase);
   s.SumCounts[8] = 600;

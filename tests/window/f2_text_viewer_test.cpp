@@ -50,6 +50,19 @@ TEST_F(ViewerFixture, ThreeLineFileShowsFourLines) {
   EXPECT_TRUE(p.f1().formEnabled());
 }
 
+// The box's wrapping once cost the square of a word's length (a line of a megabyte without a
+// blank held the program for half a minute); a break chance of no width after every 64 letters
+// of so long a word keeps it linear, and shows nothing.
+TEST_F(ViewerFixture, VeryLongWordsGetInvisibleBreakChances) {
+  const std::string word(150, 'x');
+  write("readme.txt", "kurze Zeile mit W\xF6rtern\r\n" + word + " Ende\r\n");
+  p.program->ShowTextFile("readme.txt");
+  const QString zw(QChar(0x200B));
+  const QString x64(64, 'x');
+  EXPECT_EQ(lines(), (QStringList{"", "kurze Zeile mit Wörtern",
+                                  x64 + zw + x64 + zw + QString(22, 'x') + " Ende"}));
+}
+
 TEST_F(ViewerFixture, EmptyFileShowsAnEmptyViewer) {
   write("tastatur.txt", "");
   p.program->ShowTextFile("tastatur.txt");

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "../record/test_files.h"
 #include "forms/command_button.h"
 #include "forms/picture_area.h"
 #include "forms/text_box.h"
@@ -165,8 +166,12 @@ TEST_F(CuttingTool, CommandsItCannotCarryOutAreIgnoredSilently) {
   click(pg.cmdGetIt);
   EXPECT_EQ(pg.picPG2->size(), QSize(100, 50));
 
-  // A missing picture file keeps the picture that was loaded.
+  // A missing picture file keeps the picture that was loaded, and so does a FIFO in its place,
+  // at once.
   ASSERT_TRUE(QFile::remove("see_back.jpg"));
+  click(pg.cmdLoad);
+  EXPECT_EQ(rgb(pg.picPG->picture().toImage()), rgb(source));
+  ASSERT_TRUE(testing::makeFifo("see_back.jpg"));
   click(pg.cmdLoad);
   EXPECT_EQ(rgb(pg.picPG->picture().toImage()), rgb(source));
 

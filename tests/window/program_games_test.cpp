@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "../record/saved_game_test_game.h"
+#include "../record/test_files.h"
 #include "program_games_test_env.h"
 #include "record/language_file.h"
 #include "record/line_text.h"
@@ -161,7 +162,7 @@ TEST_F(Games, DamagedFileChangesNothingAndSaysSoInBothLanguages) {
   const Case cases[] = {
       {"kurz.kvr", bytes.substr(0, 3000), false},
       {"zahl.kvr", std::string(bytes).replace(bytes.find("\r\n3725\r\n"), 8, "\r\nx\r\n"), false},
-      {"alt.kvr", old.substr(0, old.size() - 3), true},
+      {"alt.kvr", old.substr(0, old.size() - 10), true},  // without its last two lines
   };
   for (const Case& c : cases) {
     boxes.shown.clear();
@@ -213,6 +214,9 @@ TEST_F(Games, MissingFileFolderAndEmptyNameEndSilently) {
   const auto before = game();
   EXPECT_FALSE(g.program->LoadGame(g.folder() + "/fehlt.kvr"));
   EXPECT_FALSE(g.program->LoadGame(g.folder()));
+  // A FIFO nobody writes to reads as no file at once, instead of holding the program.
+  ASSERT_TRUE(testing::makeFifo(g.folder() + "/fifo.kvr"));
+  EXPECT_FALSE(g.program->LoadGame(g.folder() + "/fifo.kvr"));
   EXPECT_FALSE(g.program->LoadGame(""));
   EXPECT_FALSE(g.program->SaveGame(""));
   EXPECT_TRUE(boxes.shown.empty());
@@ -221,11 +225,13 @@ TEST_F(Games, MissingFileFolderAndEmptyNameEndSilently) {
 
 TEST_F(Games, FailedSaveKeepsTheOldFileAndSaysSoInBothLanguages) {
   const std::string path = writeFile("alt.kvr", "altes Spiel\r\n");
-  fs::create_directory(path + ".tmp~");  // the temporary file cannot be made
   testing::MakeKnownGame(g.s());
   const auto before = game();
   files.next.push_back(path);
-  g.program->mnuFileSaveAs_Click();
+  {
+    const testing::FileSizeLimit fullDisk(100);
+    g.program->mnuFileSaveAs_Click();
+  }
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_NE(boxes.shown[0].text.find("Das Spiel konnte nicht gespeichert werden"),
             std::string::npos);

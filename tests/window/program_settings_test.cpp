@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iterator>
 
+#include "../record/test_files.h"
 #include "display/f9_standings.h"
 #include "forms/fake_platform.h"
 #include "program_settings_support.h"
@@ -214,10 +215,12 @@ TEST(ProgramSettings, FailedWriteAtQuitKeepsTheOldFileSaysSoAndStillEnds) {
   writeProgramFile(r.platform, SettingsFileName, settingsWith("English"));
   r.program->start();
   const std::string before = slurp(r.file(SettingsFileName));
-  // A folder where the temporary file must go makes the write fail.
-  fs::create_directories(r.file(SettingsFileName) + ".tmp~");
   r.platform.boxes.answers.push_back(MsgAnswer::Yes);
-  r.program->mnuFileQuit_Click();
+  {
+    // As on a full disk: the 39 lines do not fit.
+    const kolva::testing::FileSizeLimit fullDisk(100);
+    r.program->mnuFileQuit_Click();
+  }
   EXPECT_EQ(slurp(r.file(SettingsFileName)), before);
   ASSERT_EQ(r.platform.boxes.shown.size(), 2u);
   EXPECT_NE(r.platform.boxes.shown[1].text.find("nicht gespeichert"), std::string::npos);

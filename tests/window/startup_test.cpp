@@ -1,9 +1,12 @@
 // Start-up and shutdown: the state after the main window's load, the windows, the end.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "../record/test_files.h"
 #include "display/f9_standings.h"
 #include "forms/image_list.h"
 #include "print/f10_print_dialog.h"
@@ -68,6 +71,26 @@ TEST(Startup, StateWithoutSettingsFileOrGame) {
                                           16.7f, 13.9f, 11.1f, 8.3f, 5.6f, 2.8f};
   EXPECT_EQ(s.ExpectedPercent, expected);
   EXPECT_TRUE(p.platform.system.seeded);
+}
+
+// A FIFO nobody writes to in place of a picture once held start-up for ever in the picture's
+// load; now it is a missing picture, which stops the set there.
+TEST(Startup, FifoInPlaceOfAPictureIsAMissingPicture) {
+  QTemporaryDir folder;
+  const QString img = QDir(folder.path()).filePath("img");
+  ASSERT_TRUE(QDir().mkpath(img));
+  for (const QString& f : QDir(QStringLiteral(KOLVA_DATA "/img")).entryList(QDir::Files))
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KOLVA_DATA "/img/") + f, img + "/" + f));
+  // The chart's picture, second of the set, and a leader's panel picture of every redraw.
+  ASSERT_TRUE(testing::makeFifo((img + "/basis_picw.jpg").toStdString()));
+  ASSERT_TRUE(testing::makeFifo((img + "/basis_s1_high.jpg").toStdString()));
+  StartedProgram p(folder.path().toStdString());
+  EXPECT_TRUE(p.f1().isVisible());
+  EXPECT_EQ(p.s().BackgroundSet, BackgroundBase);
+  EXPECT_TRUE(p.f1().surface->picturePath().endsWith("img/basis_back.jpg"));
+  EXPECT_TRUE(p.f1().picW->picture().isNull());
+  EXPECT_TRUE(p.f1().picInfoLine->picture().isNull());
+  EXPECT_TRUE(p.f1().picSP[0]->picture().isNull());
 }
 
 TEST(Startup, MainWindowAtTheTopLeftWithItsClientArea) {
