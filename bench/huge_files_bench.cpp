@@ -1,6 +1,6 @@
-// The two files that once held the program longest: a help text of one huge line shown in the
-// text viewer, and a settings file with a huge player name read at start-up. Time and the peak
-// memory above the resident size before each run.
+// The files that once held the program longest: a help text of one huge line shown in the text
+// viewer, and a settings file with a huge player name read at start-up; and the largest language
+// file the guards let through. Time and the peak memory above the resident size before each run.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -142,6 +142,36 @@ BENCHMARK(BM_StartUpHugeName)
     ->Arg(3)
     ->Arg(15)
     ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// A language file as large as the guards let through: 118 texts of `range(0)` KiB each (34 KiB
+// fills the 4 MiB); start-up, which reads it twice, sets every text on the windows.
+void BM_StartUpHugeLanguageTexts(benchmark::State& st) {
+  const fs::path folder = programFolder("lang", "Anna");
+  fs::remove(folder / "language.ini");
+  {
+    std::ofstream language(folder / "language.ini", std::ios::binary);
+    language << "#LANGUAGE\r\nEnglish\r\n";
+    for (int n = 0; n < 118; ++n)
+      language << std::string(static_cast<std::size_t>(st.range(0)) << 10, 'a' + n % 26) << "\r\n";
+  }
+  double peak = 0;
+  for (auto _ : st) {
+    PeakMemory memory;
+    auto started = std::make_unique<Started>(folder);
+    peak = std::max(peak, memory.megabytesAbove());
+    st.PauseTiming();
+    started.reset();
+    QApplication::processEvents();
+    st.ResumeTiming();
+  }
+  st.counters["peak_MB"] = peak;
+  fs::remove_all(folder);
+}
+BENCHMARK(BM_StartUpHugeLanguageTexts)
+    ->Arg(1)
+    ->Arg(34)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
