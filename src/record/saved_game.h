@@ -67,7 +67,7 @@ std::int16_t AutomaticBackgroundSet(std::int16_t gameType, std::int16_t seefahre
 
 // The 1591 lines of the current version for the game in `state`, as UTF-8.
 std::vector<std::string> SavedGameLines(const GameState& state);
-// Writes `state` to `path` through a temporary file; false when nothing usable was written,
+// Writes `state` to `path` through the safe writer; false when nothing usable was written,
 // and then the old file is as it was.
 bool WriteSavedGame(const GameState& state, const std::string& path);
 

@@ -40,7 +40,7 @@ struct SettingsBoxValues {
 // never shift the lines after it.
 std::vector<std::string> SettingsLines(const GameState& s, const SettingsBoxValues& boxes);
 
-// Writes the 39 lines through a temporary file that replaces the old one only when complete.
+// Writes the 39 lines through the safe writer, which replaces the old file only when complete.
 bool WriteSettingsFile(const std::string& path, const GameState& s, const SettingsBoxValues& boxes);
 
 // The reader's own defaults, in their order (check boxes included).
