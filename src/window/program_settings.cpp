@@ -9,6 +9,7 @@
 
 #include "display/background_sets.h"
 #include "display/f9_standings.h"
+#include "forms/plain_text.h"
 #include "forms/platform.h"
 #include "print/f10_print_dialog.h"
 #include "record/language_file.h"
@@ -193,9 +194,9 @@ void setCaption(QObject* o, const std::string& text) {
 void setToolTip(QObject* o, const std::string& text) {
   const QString plain = qs(PlainCaption(text));
   if (auto* a = qobject_cast<QAction*>(o))
-    a->setToolTip(plain);
+    setPlainToolTip(a, plain);
   else if (auto* w = qobject_cast<QWidget*>(o))
-    w->setToolTip(plain);
+    setPlainToolTip(w, plain);
 }
 
 QObject* control(QWidget* window, const char* name) {
@@ -203,7 +204,7 @@ QObject* control(QWidget* window, const char* name) {
 }
 
 void setTitle(QWidget* window, const std::string& text) {
-  if (window) window->setWindowTitle(qs(PlainCaption(text)));
+  setPlainWindowTitle(window, qs(PlainCaption(text)));
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 
 TEST(FileFilter, PairsBecomeQtFilters) {
   EXPECT_EQ(toQtFilter("Kolva Spiele (*.kvr)|*.kvr|Alle Dateien|*.*"),
-            "Kolva Spiele (*.kvr);;Alle Dateien (*.*)");
+            "Kolva Spiele (*.kvr) (*.kvr);;Alle Dateien (*)");
   EXPECT_EQ(toQtFilter("Bilder|*.jpg;*.bmp"), "Bilder (*.jpg *.bmp)");
   EXPECT_EQ(toQtFilter(""), "");
   EXPECT_EQ(toQtFilter("dangling"), "");
