@@ -30,9 +30,10 @@ namespace kolva {
 namespace {
 
 const std::string LanguageFileMissing =
-    "Die Sprachdatei \"language.ini\" fehlt im Programmordner. Das Programm zeigt seine "
-    "deutschen Grundtexte.\r\n\r\nThe language file \"language.ini\" is missing in the "
-    "program's folder. The program shows its built-in German captions.";
+    "Die Sprachdatei \"language.ini\" fehlt im Programmordner oder enthält keine Sprache. Das "
+    "Programm zeigt seine deutschen Grundtexte.\r\n\r\nThe language file \"language.ini\" is "
+    "missing in the program's folder or holds no language. The program shows its built-in German "
+    "captions.";
 const std::string SettingsNotSaved =
     "Die Einstellungen konnten nicht gespeichert werden (kolvaass.ini im Programmordner). Die "
     "bisherige Datei bleibt erhalten.\r\n\r\nThe settings could not be saved (kolvaass.ini in "
@@ -237,7 +238,8 @@ void Program::LoadLanguage() {
   f8->comSelectLang->clearList();
   const std::string path = m_platform.services().programFolder() + "/" + LanguageFileName;
   const auto lines = ReadTextLines(path);
-  if (!lines) {
+  // A file without a usable block would leave every caption and question empty.
+  if (!lines || !HoldsLanguageBlock(*lines)) {
     // The windows keep their design captions; the user hears of it once a run.
     if (!f8->languageFileMissingReported) {
       f8->languageFileMissingReported = true;
