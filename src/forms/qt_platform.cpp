@@ -115,7 +115,22 @@ std::unique_ptr<QFileDialog> makeFileDialog(const FileDialogRequest& r,
   return d;
 }
 
+// The file dialog's own boxes (a file not found, the question before replacing one) show the
+// typed name in Qt's automatic format, which reads a picture named in it. While a file dialog
+// is open, every box is made plain text before it is laid out.
+class PlainTextBoxes : public QObject {
+ public:
+  PlainTextBoxes() { qApp->installEventFilter(this); }
+  ~PlainTextBoxes() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Polish)
+      if (auto* box = qobject_cast<QMessageBox*>(o)) box->setTextFormat(Qt::PlainText);
+    return false;
+  }
+};
+
 static std::optional<std::string> chosenFile(QFileDialog& d) {
+  const PlainTextBoxes plain;
   if (d.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList files = d.selectedFiles();
   if (files.isEmpty() || files.front().isEmpty()) return std::nullopt;
