@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "forms/main_form.h"
+#include "forms/plain_text.h"
 #include "forms/twips.h"
 
 namespace kolva {
@@ -25,6 +26,8 @@ Form::Form(MainForm& main, int clientWidthTwips, int clientHeightTwips)
 Form::~Form() {
   if (m_modalLoop) m_modalLoop->quit();
 }
+
+void Form::setWindowTitle(const QString& title) { setPlainWindowTitle(this, title); }
 
 void Form::setClientSizeTwips(int width, int height) {
   setFixedSize(toPixels(width), toPixels(height));

@@ -22,6 +22,9 @@ class Form : public QWidget, public KeyTarget {
 
   MainForm& mainForm() const { return m_main; }
 
+  // Hides QWidget's own: titles carry names and language texts, shown exactly as they stand.
+  void setWindowTitle(const QString& title);
+
   void setClientSizeTwips(int width, int height);
   int outerWidthTwips() const;
   int outerHeightTwips() const;

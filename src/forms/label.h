@@ -1,4 +1,4 @@
-// A label: a caption at a fixed place that takes no focus.
+// A label: a caption at a fixed place that takes no focus; its text is never read as markup.
 #pragma once
 
 #include <QLabel>
@@ -8,7 +8,9 @@ namespace kolva {
 class Label : public QLabel {
   Q_OBJECT
  public:
-  explicit Label(QWidget* parent = nullptr) : QLabel(parent) {}
+  // Names, titles and language texts reach labels; Qt's automatic format would read a text
+  // that looks like markup as rich text and load any picture it names.
+  explicit Label(QWidget* parent = nullptr) : QLabel(parent) { setTextFormat(Qt::PlainText); }
   void setCaption(const QString& s) { setText(s); }
   void setCaption(const std::string& s) { setText(QString::fromStdString(s)); }
 };

@@ -12,6 +12,7 @@
 #include <QPrinterInfo>
 #include <QStringList>
 
+#include "forms/plain_text.h"
 #include "forms/qt_canvas.h"
 
 namespace kolva {
@@ -60,8 +61,10 @@ class QtPrintJob : public PrintJob {
 MsgAnswer QtMessageBoxes::show(const std::string& text, const std::string& title,
                                MsgButtons buttons, MsgIcon icon) {
   QMessageBox box(icon == MsgIcon::Critical ? QMessageBox::Critical : QMessageBox::NoIcon,
-                  QString::fromStdString(title.empty() ? ProgramTitle : title),
+                  plainWindowTitle(QString::fromStdString(title.empty() ? ProgramTitle : title)),
                   QString::fromStdString(text), QMessageBox::NoButton, dialogParent());
+  // Messages carry language texts and file names; Qt would guess markup in them.
+  box.setTextFormat(Qt::PlainText);
   if (buttons == MsgButtons::YesNo) {
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::No);
@@ -79,16 +82,15 @@ QString toQtFilter(const std::string& filter) {
   const QStringList parts = QString::fromStdString(filter).split('|');
   QStringList out;
   for (int i = 0; i + 1 < parts.size(); i += 2) {
-    QString patterns = parts[i + 1];
-    patterns.replace(';', ' ');
-    patterns = patterns.simplified();
-    // The names carry their patterns already ("Kolva-Spiele (*.kvr)"); Qt reads the last
-    // bracket as the pattern list, so add it only where the name lacks it.
-    const QString bracket = QStringLiteral("(%1)").arg(patterns);
-    if (parts[i].trimmed().endsWith(bracket))
-      out << parts[i].trimmed();
-    else
-      out << QStringLiteral("%1 %2").arg(parts[i], bracket);
+    QStringList patterns = parts[i + 1].split(';', Qt::SkipEmptyParts);
+    for (QString& p : patterns) {
+      p = p.trimmed();
+      // "*.*" is every file where it comes from; here it would need a dot in the name.
+      if (p == QLatin1String("*.*")) p = QStringLiteral("*");
+    }
+    // Qt reads the last bracket as the pattern list; the names carry their own ("Alle Dateien
+    // (*.*)"), shown as they stand while the added bracket stays hidden.
+    out << QStringLiteral("%1 (%2)").arg(parts[i].trimmed(), patterns.join(' '));
   }
   return out.join(QStringLiteral(";;"));
 }
@@ -101,18 +103,46 @@ static QString startPath(const FileDialogRequest& r) {
   return QDir(folder).filePath(name);
 }
 
+std::unique_ptr<QFileDialog> makeFileDialog(const FileDialogRequest& r,
+                                            QFileDialog::AcceptMode mode, QWidget* parent) {
+  auto d = std::make_unique<QFileDialog>(parent, plainWindowTitle(QString::fromStdString(r.title)),
+                                         startPath(r));
+  d->setOption(QFileDialog::HideNameFilterDetails);
+  d->setNameFilter(toQtFilter(r.filter));
+  d->setAcceptMode(mode);
+  d->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                 : QFileDialog::AnyFile);
+  return d;
+}
+
+// The file dialog's own boxes (a file not found, the question before replacing one) show the
+// typed name in Qt's automatic format, which reads a picture named in it. While a file dialog
+// is open, every box is made plain text before it is laid out.
+class PlainTextBoxes : public QObject {
+ public:
+  PlainTextBoxes() { qApp->installEventFilter(this); }
+  ~PlainTextBoxes() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Polish)
+      if (auto* box = qobject_cast<QMessageBox*>(o)) box->setTextFormat(Qt::PlainText);
+    return false;
+  }
+};
+
+static std::optional<std::string> chosenFile(QFileDialog& d) {
+  const PlainTextBoxes plain;
+  if (d.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList files = d.selectedFiles();
+  if (files.isEmpty() || files.front().isEmpty()) return std::nullopt;
+  return files.front().toStdString();
+}
+
 std::optional<std::string> QtFileDialogs::open(const FileDialogRequest& r) {
-  const QString f = QFileDialog::getOpenFileName(dialogParent(), QString::fromStdString(r.title),
-                                                 startPath(r), toQtFilter(r.filter));
-  if (f.isEmpty()) return std::nullopt;
-  return f.toStdString();
+  return chosenFile(*makeFileDialog(r, QFileDialog::AcceptOpen, dialogParent()));
 }
 
 std::optional<std::string> QtFileDialogs::save(const FileDialogRequest& r) {
-  const QString f = QFileDialog::getSaveFileName(dialogParent(), QString::fromStdString(r.title),
-                                                 startPath(r), toQtFilter(r.filter));
-  if (f.isEmpty()) return std::nullopt;
-  return f.toStdString();
+  return chosenFile(*makeFileDialog(r, QFileDialog::AcceptSave, dialogParent()));
 }
 
 std::vector<std::string> QtPrinters::names() {

@@ -1,7 +1,9 @@
 // The real platform: Qt message boxes, file dialogs, printers and system services.
 #pragma once
 
+#include <QFileDialog>
 #include <QString>
+#include <memory>
 #include <random>
 
 #include "forms/platform.h"
@@ -55,7 +57,13 @@ class QtPlatform : public Platform {
   QtServices m_services;
 };
 
-// "name|pattern|name|pattern" as Qt's filter list ("name (pattern);;...").
+// "name|pattern|name|pattern" as Qt's filter list ("name (pattern);;..."). Each name keeps its
+// own words; the bracket added after it is the pattern list, which the dialog does not show.
 QString toQtFilter(const std::string& filter);
+
+// The Qt file dialog of a request, as the load and save commands show it.
+std::unique_ptr<QFileDialog> makeFileDialog(const FileDialogRequest& r,
+                                            QFileDialog::AcceptMode mode,
+                                            QWidget* parent = nullptr);
 
 }  // namespace kolva

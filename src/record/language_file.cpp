@@ -15,6 +15,15 @@ std::vector<std::string> ListLanguageNames(const std::vector<std::string>& lines
   return names;
 }
 
+bool HoldsLanguageBlock(const std::vector<std::string>& lines) {
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    if (lines[i] != LanguageMarker) continue;
+    ++i;  // the name line, as the listing reads it
+    if (i + 1 < lines.size() && lines[i + 1] != LanguageMarker) return true;
+  }
+  return false;
+}
+
 std::optional<LanguageTexts> FindLanguageTexts(const std::vector<std::string>& lines,
                                                const std::string& name) {
   std::size_t i = 0;

@@ -17,6 +17,10 @@ constexpr int MaxLanguages = 10;
 // wherever it stands; lines before the first block are not listed.
 std::vector<std::string> ListLanguageNames(const std::vector<std::string>& lines);
 
+// Whether the file holds a block the program can use: a marker, a name and at least a first
+// text. An empty, binary or UTF-16 file, or a lone marker, holds none and counts as missing.
+bool HoldsLanguageBlock(const std::vector<std::string>& lines);
+
 // Texts 1..118 of a language; element 0 is unused.
 using LanguageTexts = std::array<std::string, LanguageTextCount + 1>;
 

@@ -9,6 +9,7 @@
 
 #include "display/background_sets.h"
 #include "display/f9_standings.h"
+#include "forms/plain_text.h"
 #include "forms/platform.h"
 #include "print/f10_print_dialog.h"
 #include "record/language_file.h"
@@ -29,9 +30,10 @@ namespace kolva {
 namespace {
 
 const std::string LanguageFileMissing =
-    "Die Sprachdatei \"language.ini\" fehlt im Programmordner. Das Programm zeigt seine "
-    "deutschen Grundtexte.\r\n\r\nThe language file \"language.ini\" is missing in the "
-    "program's folder. The program shows its built-in German captions.";
+    "Die Sprachdatei \"language.ini\" fehlt im Programmordner oder enthält keine Sprache. Das "
+    "Programm zeigt seine deutschen Grundtexte.\r\n\r\nThe language file \"language.ini\" is "
+    "missing in the program's folder or holds no language. The program shows its built-in German "
+    "captions.";
 const std::string SettingsNotSaved =
     "Die Einstellungen konnten nicht gespeichert werden (kolvaass.ini im Programmordner). Die "
     "bisherige Datei bleibt erhalten.\r\n\r\nThe settings could not be saved (kolvaass.ini in "
@@ -193,9 +195,9 @@ void setCaption(QObject* o, const std::string& text) {
 void setToolTip(QObject* o, const std::string& text) {
   const QString plain = qs(PlainCaption(text));
   if (auto* a = qobject_cast<QAction*>(o))
-    a->setToolTip(plain);
+    setPlainToolTip(a, plain);
   else if (auto* w = qobject_cast<QWidget*>(o))
-    w->setToolTip(plain);
+    setPlainToolTip(w, plain);
 }
 
 QObject* control(QWidget* window, const char* name) {
@@ -203,7 +205,7 @@ QObject* control(QWidget* window, const char* name) {
 }
 
 void setTitle(QWidget* window, const std::string& text) {
-  if (window) window->setWindowTitle(qs(PlainCaption(text)));
+  setPlainWindowTitle(window, qs(PlainCaption(text)));
 }
 
 }  // namespace
@@ -236,7 +238,8 @@ void Program::LoadLanguage() {
   f8->comSelectLang->clearList();
   const std::string path = m_platform.services().programFolder() + "/" + LanguageFileName;
   const auto lines = ReadTextLines(path);
-  if (!lines) {
+  // A file without a usable block would leave every caption and question empty.
+  if (!lines || !HoldsLanguageBlock(*lines)) {
     // The windows keep their design captions; the user hears of it once a run.
     if (!f8->languageFileMissingReported) {
       f8->languageFileMissingReported = true;

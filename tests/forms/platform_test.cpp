@@ -1,10 +1,17 @@
 // The platform seams: the filter conversion, the real message box and the test doubles.
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QImage>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "forms/fake_platform.h"
@@ -15,7 +22,7 @@ namespace {
 
 TEST(FileFilter, PairsBecomeQtFilters) {
   EXPECT_EQ(toQtFilter("Kolva Spiele (*.kvr)|*.kvr|Alle Dateien|*.*"),
-            "Kolva Spiele (*.kvr);;Alle Dateien (*.*)");
+            "Kolva Spiele (*.kvr) (*.kvr);;Alle Dateien (*)");
   EXPECT_EQ(toQtFilter("Bilder|*.jpg;*.bmp"), "Bilder (*.jpg *.bmp)");
   EXPECT_EQ(toQtFilter(""), "");
   EXPECT_EQ(toQtFilter("dangling"), "");
@@ -68,6 +75,53 @@ TEST(QtMessageBoxes, NoticeWithTheCriticalIcon) {
   answerNextBox(Qt::Key_Return, &seen);
   EXPECT_EQ(boxes.show("Keine Spieldatei", "", MsgButtons::OK, MsgIcon::Critical), MsgAnswer::OK);
   EXPECT_TRUE(seen.hasIcon);
+}
+
+// The file dialog's own box for a typed name that does not exist shows the name in Qt's
+// automatic format; markup in the name must neither render nor read the picture it names.
+TEST(QtFileDialogs, TheirOwnMessagesShowATypedNameAsText) {
+  // The picture lies in the working folder, where a relative picture name is looked up; the
+  // dialog shows another folder, so that nothing but the markup could open it.
+  QTemporaryDir dir, shownFolder;
+  QImage(2, 2, QImage::Format_RGB32).save(dir.filePath("probe.png"));
+  const QString before = QDir::currentPath();
+  QDir::setCurrent(dir.path());
+  const int watch = inotify_init1(IN_NONBLOCK);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, dir.filePath("probe.png").toLocal8Bit().constData(), IN_OPEN),
+            0);
+
+  const QString typed = QStringLiteral("<img src=probe.png><b>x");
+  QString shown;
+  Qt::TextFormat format = Qt::AutoText;
+  // A timer does not fire again while its own handler runs, so the box inside the dialog's
+  // accept has a timer of its own.
+  QTimer boxes, dialogs;
+  QObject::connect(&boxes, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      shown = box->text();
+      format = box->textFormat();
+      box->button(QMessageBox::Ok)->click();
+    }
+  });
+  QObject::connect(&dialogs, &QTimer::timeout, [&] {
+    auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!d) return;
+    if (!shown.isEmpty()) return d->reject();
+    d->findChild<QLineEdit*>("fileNameEdit")->setText(typed);
+    static_cast<QDialog*>(d)->accept();
+  });
+  boxes.start(10);
+  dialogs.start(10);
+  QtFileDialogs files;
+  EXPECT_EQ(files.open({"Öffnen", "Alle|*.*", shownFolder.path().toStdString(), ""}), std::nullopt);
+  QDir::setCurrent(before);
+
+  EXPECT_TRUE(shown.startsWith(typed + "\n")) << shown.toStdString();
+  EXPECT_EQ(format, Qt::PlainText);
+  char events[4096];
+  EXPECT_LE(read(watch, events, sizeof events), 0) << "the picture named in the name was read";
+  close(watch);
 }
 
 TEST(FakePlatform, BoxesAnswerInOrderAndDefaultToNo) {

@@ -1,13 +1,16 @@
 // The load and save commands with their file dialog, LoadGame and SaveGame, and screenshots.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
+#include <QFileSystemModel>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
 
 #include "../record/saved_game_test_game.h"
 #include "../record/test_files.h"
+#include "forms/qt_platform.h"
 #include "program_games_test_env.h"
 #include "record/language_file.h"
 #include "record/line_text.h"
@@ -57,6 +60,29 @@ TEST_F(Games, LoadCommandOffersSavedGamesAndAllFiles) {
   EXPECT_EQ(game(), before);
   EXPECT_TRUE(boxes.shown.empty());
   EXPECT_TRUE(g.f1().formEnabled());
+}
+
+// "*.*" needs a dot in the name on this platform; a game saved without extension must still
+// be listed under "all files", whose name stays as the language file gives it.
+TEST_F(Games, AllFilesInTheQtOpenDialogListsANameWithoutExtension) {
+  g.program->mnuFileLoad_Click();
+  ASSERT_EQ(files.opened.size(), 1u);
+  const auto dialog = makeFileDialog(files.opened[0], QFileDialog::AcceptOpen);
+  EXPECT_EQ(dialog->nameFilters(),
+            QStringList({"Kolva-Spiele (*.kvr) (*.kvr)", "Alle Dateien (*.*) (*)"}));
+  auto* shown = dialog->findChild<QComboBox*>("fileTypeCombo");
+  ASSERT_NE(shown, nullptr);
+  ASSERT_EQ(shown->count(), 2);
+  EXPECT_EQ(shown->itemText(0), "Kolva-Spiele (*.kvr)");
+  EXPECT_EQ(shown->itemText(1), "Alle Dateien (*.*)");
+
+  auto* model = dialog->findChild<QFileSystemModel*>();
+  ASSERT_NE(model, nullptr);
+  EXPECT_FALSE(QDir::match(model->nameFilters(), "spiel"));
+  EXPECT_TRUE(QDir::match(model->nameFilters(), "spiel.kvr"));
+  dialog->selectNameFilter(dialog->nameFilters().at(1));
+  EXPECT_TRUE(QDir::match(model->nameFilters(), "spiel"));
+  EXPECT_TRUE(QDir::match(model->nameFilters(), "spiel.kvr"));
 }
 
 TEST_F(Games, MenuItemsAndToolbarButtonsOpenTheSameDialogs) {

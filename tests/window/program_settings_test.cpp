@@ -5,6 +5,7 @@
 #include <QTest>
 #include <filesystem>
 #include <iterator>
+#include <optional>
 
 #include "../record/test_files.h"
 #include "display/f9_standings.h"
@@ -182,6 +183,56 @@ TEST(ProgramSettings, MissingLanguageFileIsReportedOnceInBothLanguages) {
   EXPECT_FALSE(r.program->f8->isVisible());
   EXPECT_TRUE(r.program->f1->formEnabled());
   EXPECT_EQ(r.state->LanguageNames[0], "Select");
+}
+
+// The shipped language file as UTF-16 with its byte order mark, as an editor may save it.
+std::string shippedLanguageFileAsUtf16() {
+  const auto lines = ReadTextLines(KOLVA_DATA "/language.ini");
+  QString text = QChar(0xFEFF);
+  for (const auto& l : lines.value()) text += QString::fromStdString(l) + "\r\n";
+  return {reinterpret_cast<const char*>(text.utf16()),
+          static_cast<std::size_t>(text.size()) * sizeof(char16_t)};
+}
+
+// A file that exists but holds no usable block is reported like a missing one, and the windows
+// keep their design captions instead of empty ones.
+TEST(ProgramSettings, LanguageFileWithoutAUsableBlockIsReportedAsMissing) {
+  std::string binary;
+  for (int i = 0; i < 512; ++i) binary += static_cast<char>((i * 37 + 11) % 256);
+  const std::optional<std::string> cases[] = {
+      std::nullopt,  // missing
+      "",
+      binary,
+      shippedLanguageFileAsUtf16(),
+      "#LANGUAGE\r\n",
+      "#LANGUAGE\r\nDeutsch\r\n",
+      "#LANGUAGE\r\nDeutsch\r\n#LANGUAGE\r\nEnglish",
+  };
+  std::string missingNotice;
+  for (const auto& bytes : cases) {
+    SCOPED_TRACE(bytes ? std::to_string(bytes->size()) + " bytes" : "missing");
+    SettingsRun r(false);
+    if (bytes) writeProgramFile(r.platform, "language.ini", *bytes);
+    writeProgramFile(r.platform, SettingsFileName, settingsWith("Deutsch"));
+    bool asked = false;
+    whenLanguageIsAsked(*r.program, [&](F8& f8) {
+      asked = true;
+      f8.close();
+    });
+    r.program->start();
+    EXPECT_FALSE(asked);
+    const auto& boxes = r.platform.boxes.shown;
+    EXPECT_EQ(boxes.size(), 1u);
+    const std::string notice = boxes.empty() ? "" : boxes[0].text;
+    if (!bytes) missingNotice = notice;
+    EXPECT_EQ(notice, missingNotice);
+    EXPECT_EQ(r.caption("mnuFile"), "&Spiel");
+    EXPECT_EQ(r.program->f8->windowTitle(), "Anzeigeoptionen");
+    EXPECT_TRUE(r.state->UiText[101].empty());
+    EXPECT_TRUE(r.program->f1->formEnabled());
+  }
+  EXPECT_NE(missingNotice.find("Sprachdatei"), std::string::npos);
+  EXPECT_NE(missingNotice.find("language file"), std::string::npos);
 }
 
 TEST(ProgramSettings, QuitWritesTheFileAfterYesAndNothingAfterNo) {
