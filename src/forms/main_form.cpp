@@ -11,7 +11,13 @@
 
 namespace kolva {
 
-MainForm::MainForm(QWidget* parent) : QMainWindow(parent) {}
+MainForm::MainForm(QWidget* parent) : QMainWindow(parent) {
+  // A fixed single border: a minimize button but no maximize button, whatever the window
+  // manager makes of the size hints.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+}
 
 void MainForm::setFormEnabled(bool on) {
   m_formEnabled = on;
