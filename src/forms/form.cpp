@@ -62,6 +62,11 @@ void Form::closeEvent(QCloseEvent* e) {
   Form_Unload();
 }
 
+void Form::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (parentWidget() == &m_main) m_main.dialogShown(this);
+}
+
 void Form::hideEvent(QHideEvent* e) {
   QWidget::hideEvent(e);
   if (m_modalLoop) m_modalLoop->quit();

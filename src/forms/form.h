@@ -45,6 +45,7 @@ class Form : public QWidget, public KeyTarget {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;
 
  private:

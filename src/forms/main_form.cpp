@@ -1,6 +1,8 @@
 // The base of the main window: fixed client size in twips and the enable switch of dialogs.
 #include "forms/main_form.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QLayout>
 #include <QMargins>
 #include <QMenuBar>
@@ -21,9 +23,54 @@ MainForm::MainForm(QWidget* parent) : QMainWindow(parent) {
 
 void MainForm::setFormEnabled(bool on) {
   m_formEnabled = on;
+  m_disabledBy = on ? nullptr : lastShownDialog();
   if (QWidget* c = centralWidget()) c->setEnabled(on);
   if (QMenuBar* m = menuBar()) m->setEnabled(on);
   for (QToolBar* t : findChildren<QToolBar*>()) t->setEnabled(on);
+}
+
+void MainForm::dialogShown(QWidget* dialog) {
+  std::erase_if(m_shown, [dialog](const QPointer<QWidget>& d) { return !d || d == dialog; });
+  m_shown.emplace_back(dialog);
+}
+
+QWidget* MainForm::lastShownDialog() const {
+  for (auto it = m_shown.rbegin(); it != m_shown.rend(); ++it)
+    if (*it && (*it)->isVisible()) return *it;
+  return nullptr;
+}
+
+QWidget* MainForm::inputWindow() const {
+  if (m_formEnabled) return nullptr;
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  // The dialog that disabled this window, else one opened since (a dialog that hides itself
+  // may leave the window disabled for the one it opened).
+  if (m_disabledBy && m_disabledBy->isVisible()) return m_disabledBy;
+  return lastShownDialog();
+}
+
+void MainForm::handActivationOn() {
+  if (QWidget* w = inputWindow()) {
+    w->raise();
+    w->activateWindow();
+  }
+}
+
+void MainForm::closeEvent(QCloseEvent* e) {
+  // A disabled window takes no input, its close box included.
+  if (!m_formEnabled) {
+    e->ignore();
+    handActivationOn();
+    return;
+  }
+  e->accept();
+  Form_Unload();
+}
+
+void MainForm::changeEvent(QEvent* e) {
+  QMainWindow::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange && isActiveWindow() && !m_formEnabled)
+    handActivationOn();
 }
 
 void MainForm::setClientSizeTwips(int width, int height) {

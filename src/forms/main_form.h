@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
+#include <vector>
 
 #include "forms/key_target.h"
 
@@ -14,7 +16,8 @@ class MainForm : public QMainWindow, public KeyTarget {
 
   // Disabling takes away the menu bar, toolbars and client area and drops every key, while
   // the dialogs parented to this window stay usable (Qt would disable them too if the window
-  // itself were disabled).
+  // itself were disabled). While disabled, the window refuses to close and hands its
+  // activation to the dialog that disabled it.
   void setFormEnabled(bool on);
   bool formEnabled() const { return m_formEnabled; }
   bool takesInput() const override { return m_formEnabled; }
@@ -27,8 +30,26 @@ class MainForm : public QMainWindow, public KeyTarget {
   int outerHeightTwips() const;
   void setLeftTopTwips(int left, int top);
 
+  // Told by each dialog of this window when it is shown: the dialog shown last is the one that
+  // disables this window.
+  void dialogShown(QWidget* dialog);
+  // The window that takes the input while this one is disabled; nullptr when there is none.
+  QWidget* inputWindow() const;
+
+ protected:
+  // The window's unload, when a close request is accepted: the close box, Alt+F4, close().
+  virtual void Form_Unload() {}
+  void closeEvent(QCloseEvent* e) override;
+  void changeEvent(QEvent* e) override;
+
  private:
+  QWidget* lastShownDialog() const;
+  void handActivationOn();
+
   bool m_formEnabled = true;
+  QPointer<QWidget> m_disabledBy;
+  // The dialogs by the time of their last show, the latest at the back.
+  std::vector<QPointer<QWidget>> m_shown;
 };
 
 }  // namespace kolva
