@@ -13,10 +13,22 @@
 
 namespace kolva {
 
-Form::Form(MainForm& main, int clientWidthTwips, int clientHeightTwips)
-    : QWidget(&main, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+namespace {
+
+constexpr Qt::WindowFlags FixedDialogFrame = Qt::MSWindowsFixedSizeDialogHint |
+                                             Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                             Qt::WindowCloseButtonHint;
+
+}  // namespace
+
+Form::Form(MainForm& main, int clientWidthTwips, int clientHeightTwips, Placement placement)
+    : QWidget(
+          placement == Placement::OverMain ? &main : nullptr,
+          // A dialog without a parent would still be kept above the program's windows.
+          (placement == Placement::OverMain ? Qt::Dialog : Qt::Window | Qt::CustomizeWindowHint) |
+              FixedDialogFrame),
       m_main(main) {
+  if (placement == Placement::OwnWindow) main.ownWindow(this);
   setClientSizeTwips(clientWidthTwips, clientHeightTwips);
   setAttribute(Qt::WA_DeleteOnClose, false);
   hide();

@@ -21,6 +21,10 @@ MainForm::MainForm(QWidget* parent) : QMainWindow(parent) {
                  Qt::WindowCloseButtonHint);
 }
 
+MainForm::~MainForm() {
+  for (const QPointer<QWidget>& w : m_ownWindows) delete w.data();
+}
+
 void MainForm::setFormEnabled(bool on) {
   m_formEnabled = on;
   m_disabledBy = on ? nullptr : lastShownDialog();

@@ -13,6 +13,7 @@ class MainForm : public QMainWindow, public KeyTarget {
   Q_OBJECT
  public:
   explicit MainForm(QWidget* parent = nullptr);
+  ~MainForm() override;
 
   // Disabling takes away the menu bar, toolbars and client area and drops every key, while
   // the dialogs parented to this window stay usable (Qt would disable them too if the window
@@ -35,6 +36,8 @@ class MainForm : public QMainWindow, public KeyTarget {
   void dialogShown(QWidget* dialog);
   // The window that takes the input while this one is disabled; nullptr when there is none.
   QWidget* inputWindow() const;
+  // A top-level window without a parent that goes with this one.
+  void ownWindow(QWidget* w) { m_ownWindows.emplace_back(w); }
 
  protected:
   // The window's unload, when a close request is accepted: the close box, Alt+F4, close().
@@ -50,6 +53,7 @@ class MainForm : public QMainWindow, public KeyTarget {
   QPointer<QWidget> m_disabledBy;
   // The dialogs by the time of their last show, the latest at the back.
   std::vector<QPointer<QWidget>> m_shown;
+  std::vector<QPointer<QWidget>> m_ownWindows;
 };
 
 }  // namespace kolva
