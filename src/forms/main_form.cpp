@@ -4,10 +4,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLayout>
-#include <QMargins>
 #include <QMenuBar>
 #include <QToolBar>
-#include <algorithm>
 
 #include "forms/twips.h"
 
@@ -85,31 +83,23 @@ void MainForm::setClientSizeTwips(int width, int height) {
 
 namespace {
 
-// Without a window manager (offscreen, a bare X server) a window has no caption, perhaps no
-// border; the positions counted from the outer size then assume a plain single border with
-// a caption, as a window manager would draw it.
-constexpr int PlainBorder = 4;
-constexpr int PlainCaption = 23;
+// Without a window manager (offscreen, a bare X server) a window has no frame; the positions
+// counted from the outer size then assume the design's single border with a caption.
+constexpr int DesignBorder = 4;
+constexpr int DesignCaption = 23;
 
-QMargins frameMargins(const QWidget& w) {
-  const QRect f = w.frameGeometry(), g = w.geometry();
-  return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
-                  f.bottom() - g.bottom());
-}
+bool hasFrame(const QWidget& w) { return w.frameGeometry() != w.geometry(); }
 
 }  // namespace
 
 int MainForm::outerWidthTwips() const {
-  const QMargins m = frameMargins(*this);
-  const int left = std::max(m.left(), PlainBorder), right = std::max(m.right(), PlainBorder);
-  return toTwips(width() + left + right);
+  if (hasFrame(*this)) return toTwips(frameGeometry().width());
+  return toTwips(width() + 2 * DesignBorder);
 }
 
 int MainForm::outerHeightTwips() const {
-  const QMargins m = frameMargins(*this);
-  const int top = m.top() > PlainCaption / 2 ? m.top() : PlainBorder + PlainCaption;
-  const int bottom = std::max(m.bottom(), PlainBorder);
-  return toTwips(height() + top + bottom);
+  if (hasFrame(*this)) return toTwips(frameGeometry().height());
+  return toTwips(height() + DesignCaption + 2 * DesignBorder);
 }
 
 void MainForm::setLeftTopTwips(int left, int top) { move(toPixels(left), toPixels(top)); }

@@ -25,8 +25,8 @@ class MainForm : public QMainWindow, public KeyTarget {
 
   // The window's size is fixed by its client area (the central widget) and the menu bar.
   void setClientSizeTwips(int width, int height);
-  // Outer size in twips, frame, title and menu bar included; a plain single border and caption
-  // are counted where the platform draws no frame.
+  // Outer size in twips: the frame the window manager gives the window, title and menu bar
+  // included; where the platform reports no frame, the design's single border and caption.
   int outerWidthTwips() const;
   int outerHeightTwips() const;
   void setLeftTopTwips(int left, int top);

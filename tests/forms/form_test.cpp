@@ -175,6 +175,19 @@ TEST(Form, FrameCloseHidesAndEnablesTheMainWindow) {
   EXPECT_TRUE(main.centralWidget()->isEnabled());
 }
 
+TEST(MainForm, OuterSizeIsTheFrameElseTheDesignBorderAndCaption) {
+  TestMain main;
+  // Not shown yet: no frame.
+  ASSERT_EQ(main.frameGeometry(), main.geometry());
+  EXPECT_EQ(main.outerWidthTwips(), toTwips(main.width() + 2 * 4));
+  EXPECT_EQ(main.outerHeightTwips(), toTwips(main.height() + 23 + 2 * 4));
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  if (main.frameGeometry() == main.geometry()) GTEST_SKIP() << "the platform reports no frame";
+  EXPECT_EQ(main.outerWidthTwips(), toTwips(main.frameGeometry().width()));
+  EXPECT_EQ(main.outerHeightTwips(), toTwips(main.frameGeometry().height()));
+}
+
 TEST(Form, DisabledMainWindowRefusesToCloseAndPassesItsInputOn) {
   TestMain main;
   main.show();
