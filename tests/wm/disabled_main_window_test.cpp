@@ -65,8 +65,7 @@ TEST_F(GreyedMainWindow, ClickHandsTheFocusBackToTheDialogWhoseEnterStillWorks) 
   pressKeys({"ctrl+i"});
   ASSERT_TRUE(eventually([&] { return isActive(f6); }));
 
-  // Below the chart and the last throws, where the main window has no control.
-  clickAt(*f1().surface, QPoint(20, f1().surface->height() - 20));
+  clickAt(*f1().surface, freeSpot({&f6}));
   settle();
   EXPECT_TRUE(eventually([&] { return isActive(f6); }));
   EXPECT_TRUE(f6.isVisible());

@@ -1,5 +1,6 @@
 // The text viewer under the window manager: a window of its own, placed and stacked as any.
 #include "window/f2_text_viewer.h"
+#include "window/f3_about.h"
 #include "wm_program.h"
 
 namespace kolva {
@@ -26,18 +27,29 @@ TEST_F(TextViewer, GoesBehindTheMainWindowWhenTheMainWindowIsClicked) {
   EXPECT_NE(f2.frameGeometry().topLeft(), centred);
   EXPECT_GT(stackingPlace(f2), stackingPlace(f1()));
 
-  // Below the chart and the last throws, away from the viewer, where no control of the main
-  // window answers a click.
-  QPoint spot(20, f1().surface->height() - 20);
-  if (f2.frameGeometry().contains(f1().surface->mapToGlobal(spot)))
-    spot.setX(f1().surface->width() - 20);
-  ASSERT_FALSE(f2.frameGeometry().contains(f1().surface->mapToGlobal(spot)));
-  clickAt(*f1().surface, spot);
+  clickAt(*f1().surface, freeSpot({&f2}));
   EXPECT_TRUE(eventually([&] { return isActive(f1()); }));
   EXPECT_TRUE(eventually([&] { return stackingPlace(f1()) > stackingPlace(f2); }))
       << "the main window stands in front of the viewer";
   EXPECT_TRUE(f2.isVisible());
   EXPECT_TRUE(f1().formEnabled());
+}
+
+TEST_F(TextViewer, ReadmeFromTheAboutWindowStandsAboveItWhileTheMainWindowWaitsForTheAbout) {
+  F2& f2 = *program().f2;
+  F3& f3 = *program().f3;
+  pressKeys({"F12"});
+  ASSERT_TRUE(eventually([&] { return isActive(f3); }));
+  clickAt(*f3.cmdShowReadme, f3.cmdShowReadme->rect().center());
+  ASSERT_TRUE(eventually([&] { return isActive(f2); }));
+  EXPECT_GT(stackingPlace(f2), stackingPlace(f3));
+  EXPECT_FALSE(f1().formEnabled());
+
+  // The main window, still disabled by the About window, hands a click on it to that window.
+  clickAt(*f1().surface, freeSpot({&f2, &f3}));
+  settle();
+  EXPECT_TRUE(eventually([&] { return isActive(f3); }));
+  EXPECT_TRUE(f2.isVisible());
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 
 #include "../window/started_program.h"
@@ -36,6 +38,21 @@ struct WmProgram : ::testing::Test {
   F1& f1() { return p.f1(); }
   Program& program() { return *p.program; }
   GameState& s() { return p.s(); }
+  // A point of the main window's surface below the chart and the last throws, where no control
+  // answers a click, that none of the given windows covers.
+  QPoint freeSpot(std::initializer_list<const QWidget*> over = {}) {
+    const QWidget& surface = *f1().surface;
+    const int y = surface.height() - 20;
+    for (const QPoint spot :
+         {QPoint(20, y), QPoint(surface.width() - 20, y), QPoint(surface.width() / 2, y)}) {
+      const QPoint screen = surface.mapToGlobal(spot);
+      if (std::none_of(over.begin(), over.end(),
+                       [&](const QWidget* w) { return w->frameGeometry().contains(screen); }))
+        return spot;
+    }
+    ADD_FAILURE() << "the main window is covered";
+    return {};
+  }
   // Whether the window manager and the program both see this window active.
   static bool isActive(QWidget& w) {
     return activeWindow() == w.winId() && QApplication::activeWindow() == &w;
