@@ -1,4 +1,5 @@
-// The base of every dialog: a fixed-size window over the main window, shown and hidden.
+// The base of every dialog: a fixed-size window, over the main window or of its own, shown and
+// hidden.
 #include "forms/form.h"
 
 #include <QAbstractButton>
