@@ -10,7 +10,8 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev googletest fonts-liberation2
           fonts-dejavu-core)
 if [ "$mode" = test ]; then
-  packages+=(libbenchmark-dev poppler-utils xvfb xauth clang cups printer-driver-cups-pdf)
+  packages+=(libbenchmark-dev poppler-utils xvfb xauth openbox x11-utils xdotool wmctrl clang
+            cups printer-driver-cups-pdf)
 fi
 
 missing=()

@@ -1,4 +1,5 @@
-// The base of every dialog: a fixed-size window over the main window, shown and hidden.
+// The base of every dialog: a fixed-size window, over the main window or of its own, shown and
+// hidden.
 #include "forms/form.h"
 
 #include <QAbstractButton>
@@ -14,10 +15,22 @@
 
 namespace kolva {
 
-Form::Form(MainForm& main, int clientWidthTwips, int clientHeightTwips)
-    : QWidget(&main, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+namespace {
+
+constexpr Qt::WindowFlags FixedDialogFrame = Qt::MSWindowsFixedSizeDialogHint |
+                                             Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                             Qt::WindowCloseButtonHint;
+
+}  // namespace
+
+Form::Form(MainForm& main, int clientWidthTwips, int clientHeightTwips, Placement placement)
+    : QWidget(
+          placement == Placement::OverMain ? &main : nullptr,
+          // A dialog without a parent would still be kept above the program's windows.
+          (placement == Placement::OverMain ? Qt::Dialog : Qt::Window | Qt::CustomizeWindowHint) |
+              FixedDialogFrame),
       m_main(main) {
+  if (placement == Placement::OwnWindow) main.ownWindow(this);
   setClientSizeTwips(clientWidthTwips, clientHeightTwips);
   setAttribute(Qt::WA_DeleteOnClose, false);
   hide();
@@ -63,6 +76,11 @@ void Form::closeEvent(QCloseEvent* e) {
   // The window is never destroyed by its frame; what the close does is the form's to say.
   e->ignore();
   Form_Unload();
+}
+
+void Form::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (parentWidget() == &m_main) m_main.dialogShown(this);
 }
 
 void Form::hideEvent(QHideEvent* e) {

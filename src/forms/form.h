@@ -1,4 +1,5 @@
-// The base of every dialog: a fixed-size window over the main window, shown and hidden.
+// The base of every dialog: a fixed-size window, over the main window or of its own, shown and
+// hidden.
 #pragma once
 
 #include <QAbstractButton>
@@ -16,8 +17,14 @@ class MainForm;
 class Form : public QWidget, public KeyTarget {
   Q_OBJECT
  public:
-  // A top-level window parented to the main window, so it stays over it; created hidden.
-  Form(MainForm& main, int clientWidthTwips, int clientHeightTwips);
+  // A dialog stands over the main window: parented to it, kept above it by the window manager.
+  // A window of its own is placed and stacked by the window manager like any other window;
+  // the main window still owns it.
+  enum class Placement { OverMain, OwnWindow };
+
+  // Created hidden.
+  Form(MainForm& main, int clientWidthTwips, int clientHeightTwips,
+       Placement placement = Placement::OverMain);
   ~Form() override;
 
   MainForm& mainForm() const { return m_main; }
@@ -48,6 +55,7 @@ class Form : public QWidget, public KeyTarget {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;
 
  private:

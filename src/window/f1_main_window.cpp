@@ -1,7 +1,6 @@
 // F1, the main window: menus, toolbar, player panels, dice pictures, chart and game clock.
 #include "window/f1_main_window.h"
 
-#include <QCloseEvent>
 #include <QMenuBar>
 
 #include "forms/image_list.h"
@@ -186,9 +185,6 @@ void F1::Form_KeyDown(int KeyCode, int Shift) {
 
 void F1::Form_KeyUp(int KeyCode, int Shift) { m_program.Form_KeyUp(KeyCode, Shift); }
 
-void F1::closeEvent(QCloseEvent* e) {
-  e->accept();
-  m_program.Form_Unload();
-}
+void F1::Form_Unload() { m_program.Form_Unload(); }
 
 }  // namespace kolva

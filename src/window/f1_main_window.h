@@ -70,7 +70,7 @@ class F1 : public MainForm {
   void Form_KeyUp(int KeyCode, int Shift) override;
 
  protected:
-  void closeEvent(QCloseEvent* e) override;
+  void Form_Unload() override;
 
  private:
   void buildMenus();

@@ -1,4 +1,4 @@
-// The text viewer F2.
+// The text viewer F2, a window of its own: the window manager places and stacks it.
 #include "window/f2_text_viewer.h"
 
 #include <QPlainTextEdit>
@@ -11,7 +11,8 @@
 namespace kolva {
 
 F2::F2(Program& program)
-    : Form(*program.f1, ClientWidthTwips, ClientHeightTwips), m_program(program) {
+    : Form(*program.f1, ClientWidthTwips, ClientHeightTwips, Placement::OwnWindow),
+      m_program(program) {
   setObjectName("F2");
 
   txtInfo = new QPlainTextEdit(this);

@@ -30,7 +30,9 @@ class TestMain : public MainForm {
     setClientSizeTwips(3000, 1500);
   }
   void Form_KeyUp(int k, int s) override { ups.emplace_back(k, s); }
+  void Form_Unload() override { ++unloads; }
   Keys ups;
+  int unloads = 0;
 };
 
 class TestForm : public Form {
@@ -171,6 +173,39 @@ TEST(Form, FrameCloseHidesAndEnablesTheMainWindow) {
   EXPECT_FALSE(form.isVisible());
   EXPECT_TRUE(main.formEnabled());
   EXPECT_TRUE(main.centralWidget()->isEnabled());
+}
+
+TEST(MainForm, OuterSizeIsTheFrameElseTheDesignBorderAndCaption) {
+  TestMain main;
+  // Not shown yet: no frame.
+  ASSERT_EQ(main.frameGeometry(), main.geometry());
+  EXPECT_EQ(main.outerWidthTwips(), toTwips(main.width() + 2 * 4));
+  EXPECT_EQ(main.outerHeightTwips(), toTwips(main.height() + 23 + 2 * 4));
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  if (main.frameGeometry() == main.geometry()) GTEST_SKIP() << "the platform reports no frame";
+  EXPECT_EQ(main.outerWidthTwips(), toTwips(main.frameGeometry().width()));
+  EXPECT_EQ(main.outerHeightTwips(), toTwips(main.frameGeometry().height()));
+}
+
+TEST(Form, DisabledMainWindowRefusesToCloseAndPassesItsInputOn) {
+  TestMain main;
+  main.show();
+  TestForm first(main), second(main);
+  first.show();
+  main.setFormEnabled(false);
+  EXPECT_FALSE(main.close());
+  EXPECT_TRUE(main.isVisible());
+  EXPECT_EQ(main.unloads, 0);
+  EXPECT_EQ(main.inputWindow(), &first);
+  // A dialog that opens another and hides itself leaves the window disabled for the other.
+  second.show();
+  first.hide();
+  EXPECT_EQ(main.inputWindow(), &second);
+  main.setFormEnabled(true);
+  EXPECT_EQ(main.inputWindow(), nullptr);
+  EXPECT_TRUE(main.close());
+  EXPECT_EQ(main.unloads, 1);
 }
 
 TEST(Form, ShowModalReturnsWhenTheFormIsHidden) {

@@ -68,10 +68,12 @@ TEST(ClockTick, DrawsOnTheMainWindowsSurfaceAndClearsItNextTime) {
 TEST(ClockTick, RunsWhileADialogHasDisabledTheMainWindow) {
   ClockProgram p;
   p.s().ClockRunning = Yes;
-  p.f1().setFormEnabled(false);
-  p.program->f7->show();
-  p.program->timSpielzeit_Timer();
-  EXPECT_EQ(p.s().ClockSeconds[ClockGame], 1);
+  p.program->OpenDiceEntry(0);
+  ASSERT_FALSE(p.f1().formEnabled());
+  // The main window's own timer, not a call of its handler.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return p.s().ClockSeconds[ClockGame] >= 1; }, 3000));
+  EXPECT_TRUE(p.program->f7->isVisible());
+  EXPECT_FALSE(p.f1().formEnabled());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -133,13 +134,20 @@ TEST_F(ViewerFixture, OkAndFrameCloseOnlyHideAndKeepTheText) {
   }
 }
 
-TEST_F(ViewerFixture, NotCentredOverTheMainWindow) {
+TEST_F(ViewerFixture, IsAWindowOfItsOwnThatTheSystemPlaces) {
   write("readme.txt", "eins\r\n");
   p.program->ShowTextFile("readme.txt");
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&f2));
-  const QPoint centred((p.f1().frameGeometry().width() - f2.frameGeometry().width()) / 2,
-                       (p.f1().frameGeometry().height() - f2.frameGeometry().height()) / 2);
-  EXPECT_NE(f2.frameGeometry().topLeft(), p.f1().frameGeometry().topLeft() + centred);
+  // A dialog, even one without a parent, is kept over the program's other windows.
+  EXPECT_EQ(f2.windowType(), Qt::Window);
+  EXPECT_EQ(f2.parentWidget(), nullptr);
+  EXPECT_EQ(f2.windowHandle()->transientParent(), nullptr);
+  // Never moved by the program, so the window manager places it as any new window.
+  EXPECT_FALSE(f2.testAttribute(Qt::WA_Moved));
+  // It still goes with the main window.
+  QPointer<F2> viewer(&f2);
+  p.program.reset();
+  EXPECT_TRUE(viewer.isNull());
 }
 
 TEST(ViewerScreenshot, EachHelpFile) {
