@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include "forms/qt_canvas.h"
+#include "forms/save_file_dialog.h"
 
 namespace kolva {
 namespace {
@@ -109,8 +110,10 @@ std::optional<std::string> QtFileDialogs::open(const FileDialogRequest& r) {
 }
 
 std::optional<std::string> QtFileDialogs::save(const FileDialogRequest& r) {
-  const QString f = QFileDialog::getSaveFileName(dialogParent(), QString::fromStdString(r.title),
-                                                 startPath(r), toQtFilter(r.filter));
+  SaveFileDialog dialog(dialogParent(), QString::fromStdString(r.title), startPath(r),
+                        toQtFilter(r.filter));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  const QString f = dialog.selectedFiles().first();
   if (f.isEmpty()) return std::nullopt;
   return f.toStdString();
 }

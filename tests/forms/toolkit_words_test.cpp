@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QPushButton>
@@ -53,6 +54,11 @@ TEST_F(ToolkitWords, GermanSystemAnswersJaNeinAndNamesStrg) {
   EXPECT_EQ(seen.yes, "&Ja");
   EXPECT_EQ(seen.no, "&Nein");
   EXPECT_EQ(QKeySequence(Qt::CTRL | Qt::Key_Q).toString(QKeySequence::NativeText), "Strg+Q");
+  // The save dialog's questions and refusals.
+  for (const char* english : {"%1 already exists.\nDo you want to replace it?",
+                              "%1\nDirectory not found.\nPlease verify the correct directory "
+                              "name was given."})
+    EXPECT_NE(QFileDialog::tr(english), QString::fromLatin1(english)) << english;
 }
 
 TEST_F(ToolkitWords, EnglishOrCSystemKeepsTheEnglishWords) {
