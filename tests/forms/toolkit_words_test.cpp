@@ -44,36 +44,37 @@ struct ToolkitWords : ::testing::Test {
   void TearDown() override { LoadToolkitWords(QLocale::c()); }
 };
 
-TEST_F(ToolkitWords, GermanSystemAnswersJaNeinAndNamesStrg) {
-  ASSERT_TRUE(LoadToolkitWords(QLocale(QLocale::German, QLocale::Germany)))
+TEST_F(ToolkitWords, QuestionButtonsAndKeyNamesFollowTheLocale) {
+  const QLocale german(QLocale::German, QLocale::Germany);
+  ASSERT_TRUE(LoadToolkitWords(german))
       << "Qt's translations (Debian's qt6-translations-l10n) are not installed";
-  QtMessageBoxes boxes;
-  Answered seen;
-  answerWithAltLetter(Qt::Key_J, &seen);
-  EXPECT_EQ(boxes.show("Beenden?", "", MsgButtons::YesNo, MsgIcon::None), MsgAnswer::Yes);
-  EXPECT_EQ(seen.yes, "&Ja");
-  EXPECT_EQ(seen.no, "&Nein");
-  EXPECT_EQ(QKeySequence(Qt::CTRL | Qt::Key_Q).toString(QKeySequence::NativeText), "Strg+Q");
-  // The save dialog's questions and refusals.
+  const struct {
+    QLocale locale;
+    Qt::Key yesKey;
+    const char *yes, *no, *ctrlQ;
+  } cases[] = {
+      {german, Qt::Key_J, "&Ja", "&Nein", "Strg+Q"},
+      {QLocale(QLocale::English, QLocale::UnitedStates), Qt::Key_Y, "&Yes", "&No", "Ctrl+Q"},
+      {QLocale::c(), Qt::Key_Y, "&Yes", "&No", "Ctrl+Q"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locale.name().toStdString());
+    // Each load replaces the words of the one before.
+    LoadToolkitWords(german);
+    LoadToolkitWords(c.locale);
+    QtMessageBoxes boxes;
+    Answered seen;
+    answerWithAltLetter(c.yesKey, &seen);
+    EXPECT_EQ(boxes.show("?", "", MsgButtons::YesNo, MsgIcon::None), MsgAnswer::Yes);
+    EXPECT_EQ(seen.yes, c.yes);
+    EXPECT_EQ(seen.no, c.no);
+    EXPECT_EQ(QKeySequence(Qt::CTRL | Qt::Key_Q).toString(QKeySequence::NativeText), c.ctrlQ);
+  }
+  // The save dialog's question and refusal in German.
+  LoadToolkitWords(german);
   for (const char* english : {"%1 already exists.\nDo you want to replace it?",
                               "%1\nDirectory not found.\nPlease verify the correct directory "
                               "name was given."})
     EXPECT_NE(QFileDialog::tr(english), QString::fromLatin1(english)) << english;
-}
-
-TEST_F(ToolkitWords, EnglishOrCSystemKeepsTheEnglishWords) {
-  for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale::c()}) {
-    SCOPED_TRACE(locale.name().toStdString());
-    LoadToolkitWords(QLocale(QLocale::German, QLocale::Germany));
-    LoadToolkitWords(locale);
-    QtMessageBoxes boxes;
-    Answered seen;
-    answerWithAltLetter(Qt::Key_Y, &seen);
-    EXPECT_EQ(boxes.show("Quit?", "", MsgButtons::YesNo, MsgIcon::None), MsgAnswer::Yes);
-    EXPECT_EQ(seen.yes, "&Yes");
-    EXPECT_EQ(seen.no, "&No");
-    EXPECT_EQ(QKeySequence(Qt::CTRL | Qt::Key_Q).toString(QKeySequence::NativeText), "Ctrl+Q");
-  }
 }
 
 }  // namespace
