@@ -110,8 +110,8 @@ std::optional<std::string> QtFileDialogs::open(const FileDialogRequest& r) {
 }
 
 std::optional<std::string> QtFileDialogs::save(const FileDialogRequest& r) {
-  SaveFileDialog dialog(dialogParent(), QString::fromStdString(r.title), startPath(r),
-                        toQtFilter(r.filter));
+  SaveFileDialog dialog(dialogParent(), QString::fromStdString(r.title), startPath(r));
+  dialog.setNameFilter(toQtFilter(r.filter));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   const QString f = dialog.selectedFiles().first();
   if (f.isEmpty()) return std::nullopt;

@@ -6,9 +6,8 @@
 
 namespace kolva {
 
-SaveFileDialog::SaveFileDialog(QWidget* parent, const QString& title, const QString& startPath,
-                               const QString& filter)
-    : QFileDialog(parent, title, startPath, filter) {
+SaveFileDialog::SaveFileDialog(QWidget* parent, const QString& title, const QString& startPath)
+    : QFileDialog(parent, title, startPath) {
   // The check below lives in this dialog; a desktop's own dialog would bypass it.
   setOption(QFileDialog::DontUseNativeDialog);
   setAcceptMode(QFileDialog::AcceptSave);

@@ -9,8 +9,7 @@ class SaveFileDialog : public QFileDialog {
   Q_OBJECT
  public:
   // Asks before replacing a file and adds no extension to a typed name.
-  SaveFileDialog(QWidget* parent, const QString& title, const QString& startPath,
-                 const QString& filter);
+  SaveFileDialog(QWidget* parent, const QString& title, const QString& startPath);
 
  public slots:
   // A name in a folder that does not exist is refused with the toolkit's own message, and the
