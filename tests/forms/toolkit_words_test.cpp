@@ -51,11 +51,11 @@ TEST_F(ToolkitWords, QuestionButtonsAndKeyNamesFollowTheLocale) {
   const struct {
     QLocale locale;
     Qt::Key yesKey;
-    const char *yes, *no, *ctrlQ;
-  } cases[] = {
-      {german, Qt::Key_J, "&Ja", "&Nein", "Strg+Q"},
-      {QLocale(QLocale::English, QLocale::UnitedStates), Qt::Key_Y, "&Yes", "&No", "Ctrl+Q"},
-      {QLocale::c(), Qt::Key_Y, "&Yes", "&No", "Ctrl+Q"}};
+    const char *yes, *no, *ctrlQ, *altBackspace;
+  } cases[] = {{german, Qt::Key_J, "&Ja", "&Nein", "Strg+Q", "Alt+Rücktaste"},
+               {QLocale(QLocale::English, QLocale::UnitedStates), Qt::Key_Y, "&Yes", "&No",
+                "Ctrl+Q", "Alt+Backspace"},
+               {QLocale::c(), Qt::Key_Y, "&Yes", "&No", "Ctrl+Q", "Alt+Backspace"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.locale.name().toStdString());
     // Each load replaces the words of the one before.
@@ -67,7 +67,10 @@ TEST_F(ToolkitWords, QuestionButtonsAndKeyNamesFollowTheLocale) {
     EXPECT_EQ(boxes.show("?", "", MsgButtons::YesNo, MsgIcon::None), MsgAnswer::Yes);
     EXPECT_EQ(seen.yes, c.yes);
     EXPECT_EQ(seen.no, c.no);
+    // The menus name their shortcuts so, as the keyboard help does.
     EXPECT_EQ(QKeySequence(Qt::CTRL | Qt::Key_Q).toString(QKeySequence::NativeText), c.ctrlQ);
+    EXPECT_EQ(QKeySequence(QStringLiteral("Alt+Backspace")).toString(QKeySequence::NativeText),
+              QString::fromUtf8(c.altBackspace));
   }
   // The save dialog's question and refusal in German.
   LoadToolkitWords(german);
