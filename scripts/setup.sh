@@ -7,8 +7,9 @@ mode=${2:-run}
 shift 2 || true
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# qt6-translations-l10n: Qt's own words (Yes/No, file dialogs, key names) in the system's language.
 packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev googletest fonts-liberation2
-          fonts-dejavu-core)
+          fonts-dejavu-core qt6-translations-l10n)
 if [ "$mode" = test ]; then
   packages+=(libbenchmark-dev poppler-utils xvfb xauth openbox x11-utils xdotool wmctrl clang
             cups printer-driver-cups-pdf)

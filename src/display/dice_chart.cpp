@@ -64,11 +64,10 @@ void drawRows(const GameState& s, Canvas& c, int total, int barScale, Colour gre
     c.text(450, y, withSeparator(shortest(s.ExpectedPercent[k]), sep) + "%", plain,
            ChartTextColour);
 
-    const float e = FineExpectedPercent[k];
     const long long w =
-        RoundHalfEven(static_cast<double>(total) * barScale * static_cast<double>(e));
+        RoundHalfEven(static_cast<double>(total) * barScale * FineExpectedPercent[k]);
     const int expectedX = static_cast<int>(80 + w / 100);
-    const Colour bar = s.SumPercent[k] > e ? green : red;
+    const Colour bar = s.SumPercent[k] > FineExpectedPercent32(k) ? green : red;
     c.box(80, y, expectedX, y + BarTop, BracketColour);
     c.box(80, y + 15, expectedX, y + BarBottom, BracketColour);
     c.box(80, y + BarTop, 80 + s.SumCounts[k] * barScale, y + BarBottom, bar);
@@ -186,9 +185,10 @@ int ComputeDiceStatistics(GameState& s) {
 int DiceBarScale(const GameState& s, int throwTotal) {
   if (s.MaxSumCount == 0) return 300;
   int scale = 300 / s.MaxSumCount;
-  const long long w = RoundHalfEven(static_cast<double>(throwTotal) * scale * 16.66);
+  const double e7 = FineExpectedPercent[7];
+  const long long w = RoundHalfEven(static_cast<double>(throwTotal) * scale * e7);
   if (80 + w / 100 > 300) {
-    const long long n = RoundHalfEven(static_cast<double>(throwTotal) * 16.66);
+    const long long n = RoundHalfEven(static_cast<double>(throwTotal) * e7);
     if (n > 0) scale = static_cast<int>(22000 / n);
   }
   return scale;

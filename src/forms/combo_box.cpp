@@ -3,6 +3,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 namespace kolva {
 
@@ -16,6 +17,7 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     if (onChange) onChange();
   });
   connect(this, qOverload<int>(&QComboBox::activated), this, [this](int i) {
+    if (m_focusMoving) return;
     keepText(itemText(i));
     m_listIndex = i;
     if (onClick) onClick();
@@ -30,6 +32,18 @@ bool ComboBox::eventFilter(QObject* watched, QEvent* e) {
     if (k == Qt::Key_Return || k == Qt::Key_Enter) return true;
   }
   return QComboBox::eventFilter(watched, e);
+}
+
+// The toolkit takes the entry that equals the text as chosen when the text field gains or
+// loses the focus (the drop-down opening or closing, too); only the list chooses.
+void ComboBox::focusInEvent(QFocusEvent* e) {
+  const QScopedValueRollback moving(m_focusMoving, true);
+  QComboBox::focusInEvent(e);
+}
+
+void ComboBox::focusOutEvent(QFocusEvent* e) {
+  const QScopedValueRollback moving(m_focusMoving, true);
+  QComboBox::focusOutEvent(e);
 }
 
 void ComboBox::keepText(const QString& s) {

@@ -34,10 +34,13 @@ class ComboBox : public QComboBox {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
 
  private:
   void keepText(const QString& s);
   int m_listIndex = -1;
+  bool m_focusMoving = false;
 };
 
 }  // namespace kolva

@@ -93,7 +93,7 @@ bool Form::defaultKey(QKeyEvent& e) {
   auto clickable = [](QAbstractButton* b) { return b && b->isEnabled() && b->isVisible(); };
   if (k == Qt::Key_Return || k == Qt::Key_Enter) {
     auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
-    if (focused && focused->window() == this && clickable(focused)) {
+    if (m_enterPressesFocused && focused && focused->window() == this && clickable(focused)) {
       focused->click();
       return true;
     }

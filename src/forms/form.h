@@ -43,6 +43,8 @@ class Form : public QWidget, public KeyTarget {
   // Either key still reaches the key handlers first.
   void setDefaultButton(QAbstractButton* b) { m_default = b; }
   void setCancelButton(QAbstractButton* b) { m_cancel = b; }
+  // Off for a window whose key handler gives Enter its meaning: no button is pressed by it.
+  void setEnterPressesFocusedButton(bool on) { m_enterPressesFocused = on; }
 
   // Shows the window modally and returns when it is hidden.
   void showModal();
@@ -62,6 +64,7 @@ class Form : public QWidget, public KeyTarget {
   MainForm& m_main;
   QPointer<QAbstractButton> m_default;
   QPointer<QAbstractButton> m_cancel;
+  bool m_enterPressesFocused = true;
   QEventLoop* m_modalLoop = nullptr;
 };
 

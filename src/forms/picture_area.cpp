@@ -28,7 +28,7 @@ QImage makeLayer(QSize size) {
 PictureArea::PictureArea(QWidget* parent)
     : QWidget(parent),
       m_layer(makeLayer({1, 1})),
-      m_canvas(
+      m_painted(
           m_layer, [this] { fitLayer(); }, [this] { update(); }) {
   setFocusPolicy(Qt::NoFocus);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "forms/qt_canvas.h"
+#include "forms/recording_canvas.h"
 
 namespace kolva {
 
@@ -30,6 +31,8 @@ class PictureArea : public QWidget {
   // The drawing layer in pixels of the area; its clear keeps the background picture.
   Canvas& canvas() { return m_canvas; }
   void clearDrawing() { m_canvas.clear(); }
+  // The operations drawn since the last clear, in order.
+  const std::vector<DrawOp>& drawn() const { return m_canvas.ops(); }
   // Background and drawing together, as shown.
   QImage rendered();
   const QImage& layer() const { return m_layer; }
@@ -48,7 +51,8 @@ class PictureArea : public QWidget {
   QPixmap m_picture;
   QString m_picturePath;
   QImage m_layer;
-  QtCanvas m_canvas;
+  QtCanvas m_painted;
+  KeptCanvas m_canvas{m_painted};
 };
 
 }  // namespace kolva

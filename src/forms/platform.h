@@ -38,7 +38,8 @@ class FileDialogs {
   virtual ~FileDialogs() = default;
   // Only an existing file can be chosen; nothing on cancel.
   virtual std::optional<std::string> open(const FileDialogRequest& r) = 0;
-  // Asks before replacing a file and adds no extension; nothing on cancel.
+  // Takes a name only in a folder that exists, asks before replacing a file and adds no
+  // extension; nothing on cancel.
   virtual std::optional<std::string> save(const FileDialogRequest& r) = 0;
 };
 

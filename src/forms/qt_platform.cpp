@@ -14,6 +14,7 @@
 
 #include "forms/plain_text.h"
 #include "forms/qt_canvas.h"
+#include "forms/save_file_dialog.h"
 
 namespace kolva {
 namespace {
@@ -105,8 +106,12 @@ static QString startPath(const FileDialogRequest& r) {
 
 std::unique_ptr<QFileDialog> makeFileDialog(const FileDialogRequest& r,
                                             QFileDialog::AcceptMode mode, QWidget* parent) {
-  auto d = std::make_unique<QFileDialog>(parent, plainWindowTitle(QString::fromStdString(r.title)),
-                                         startPath(r));
+  const QString title = plainWindowTitle(QString::fromStdString(r.title));
+  // The save dialog takes a name only in a folder that exists.
+  std::unique_ptr<QFileDialog> d =
+      mode == QFileDialog::AcceptSave
+          ? std::make_unique<SaveFileDialog>(parent, title, startPath(r))
+          : std::make_unique<QFileDialog>(parent, title, startPath(r));
   d->setOption(QFileDialog::HideNameFilterDetails);
   d->setNameFilter(toQtFilter(r.filter));
   d->setAcceptMode(mode);

@@ -1,4 +1,4 @@
-// A canvas that records every drawing operation, so tests compare them with the numbers given.
+// Canvases that record the drawing operations, so tests compare them with the numbers given.
 #pragma once
 
 #include <string>
@@ -79,6 +79,43 @@ class RecordingCanvas : public Canvas {
   void add(DrawOp::Kind k, int x1, int y1, int x2, int y2, Colour c) {
     ops.push_back(DrawOp::shape(k, x1, y1, x2, y2, c));
   }
+};
+
+// Draws each operation onto another canvas and keeps it until the next clear, so that what a
+// picture area shows can be read back as operations.
+class KeptCanvas : public Canvas {
+ public:
+  explicit KeptCanvas(Canvas& painted) : m_painted(painted) {}
+  const std::vector<DrawOp>& ops() const { return m_kept.ops; }
+
+  void clear() override {
+    m_kept.ops.clear();
+    m_painted.clear();
+  }
+  void line(int x1, int y1, int x2, int y2, Colour c) override {
+    m_kept.line(x1, y1, x2, y2, c);
+    m_painted.line(x1, y1, x2, y2, c);
+  }
+  void box(int x1, int y1, int x2, int y2, Colour c) override {
+    m_kept.box(x1, y1, x2, y2, c);
+    m_painted.box(x1, y1, x2, y2, c);
+  }
+  void outline(int x1, int y1, int x2, int y2, Colour c) override {
+    m_kept.outline(x1, y1, x2, y2, c);
+    m_painted.outline(x1, y1, x2, y2, c);
+  }
+  void text(int x, int y, const std::string& s, const Font& f, Colour c) override {
+    m_kept.text(x, y, s, f, c);
+    m_painted.text(x, y, s, f, c);
+  }
+  void picture(ImageListId list, int n, int x, int y) override {
+    m_kept.picture(list, n, x, y);
+    m_painted.picture(list, n, x, y);
+  }
+
+ private:
+  Canvas& m_painted;
+  RecordingCanvas m_kept;
 };
 
 }  // namespace kolva

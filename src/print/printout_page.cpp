@@ -2,7 +2,6 @@
 #include "print/printout_page.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 
 #include "display/dice_chart.h"
@@ -30,12 +29,6 @@ std::string shortestDecimal(float value, const std::string& separator) {
   std::string s = ec == std::errc{} ? std::string(buf, end) : "0";
   if (auto dot = s.find('.'); dot != std::string::npos) s.replace(dot, 1, separator);
   return s;
-}
-
-// The fine share as a 64-bit value: the decimal with two places, not the widened 32-bit value,
-// so that a mark that falls exactly on a half is rounded as a half.
-double fineExpected64(int sum) {
-  return std::round(static_cast<double>(FineExpectedPercent[sum]) * 100.0) / 100.0;
 }
 
 void drawHeader(const GameState& s, Canvas& c) {
@@ -83,12 +76,12 @@ void drawDiceRow(const GameState& s, Canvas& c, int sum, int barScale,
   c.text(1900, row, share == 0.0f ? "0%" : FormatShare(share, separator) + "%", f, Black);
   c.text(2200, row, shortestDecimal(s.ExpectedPercent[sum], separator) + "%", f, Black);
 
-  const double e = fineExpected64(sum);
-  const Colour bar = share > static_cast<float>(e) ? Green : Red;
-  // The current rounding mode is to nearest, a half going to the even neighbour.
+  const double e = FineExpectedPercent[static_cast<std::size_t>(sum)];
+  const Colour bar = share > FineExpectedPercent32(sum) ? Green : Red;
+  // A half goes to the even neighbour, as in the chart.
   const int mark =
       1400 +
-      static_cast<int>(std::nearbyint(static_cast<double>(s.ThrowCount) * barScale * e / 100.0));
+      static_cast<int>(RoundHalfEven(static_cast<double>(s.ThrowCount) * barScale * e / 100.0));
   c.box(1400, row, mark, row + BarTop, Blue);
   c.box(1400, row + 90, mark, row + BarBottom, Blue);
   c.box(1400, row + BarTop, 1400 + s.SumCounts[sum] * barScale, row + BarBottom, bar);

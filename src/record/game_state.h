@@ -54,9 +54,17 @@ constexpr int ClockTurn = 1;
 constexpr int MaxThrows = 500;
 constexpr std::int16_t ClockLimit = 32767;
 
-// Expected share per sum with two decimals: the bar colour threshold and the mark position.
-constexpr std::array<float, 13> FineExpectedPercent = {
-    0.0f, 0.0f, 2.77f, 5.55f, 8.33f, 11.11f, 13.88f, 16.66f, 13.88f, 11.11f, 8.33f, 5.55f, 2.77f};
+// Expected share per sum with two decimals, for the chart and the printout alike. The mark is
+// placed with the 64-bit value (a 32-bit 11.11 widened moves a mark that falls on a half);
+// the bar colour compares the 32-bit share with the 32-bit value.
+constexpr std::array<double, 13> FineExpectedPercent = {
+    0.0, 0.0, 2.77, 5.55, 8.33, 11.11, 13.88, 16.66, 13.88, 11.11, 8.33, 5.55, 2.77};
+constexpr float FineExpectedPercent32(int sum) {
+  return static_cast<float>(FineExpectedPercent[static_cast<std::size_t>(sum)]);
+}
+static_assert(FineExpectedPercent32(5) == 11.11f && FineExpectedPercent32(7) == 16.66f &&
+              FineExpectedPercent32(2) == 2.77f && FineExpectedPercent32(3) == 5.55f &&
+              FineExpectedPercent32(4) == 8.33f && FineExpectedPercent32(6) == 13.88f);
 
 struct PlayerRecord {
   std::string Name;

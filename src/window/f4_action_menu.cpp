@@ -52,6 +52,8 @@ F4::F4(Program& program)
   placeTwips(cmdNix, 1800, 3870, 2175, 405);
   cmdNix->onClick = [this] { cmdNix_Click(); };
   setCancelButton(cmdNix);
+  // Enter is a key like any other here: its release closes the menu without an action.
+  setEnterPressesFocusedButton(false);
 }
 
 void F4::cmdSP_Click(int Index) {

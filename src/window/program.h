@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "forms/platform.h"
 #include "record/game_state.h"
@@ -68,6 +69,9 @@ class Program {
   void LoadSettings();
   void QuitAndSaveSettings();
   void LoadLanguage();
+  // The controls of the language table that the last load found no window to hold, as
+  // "F4.cmdSP_3"; each is also reported as a warning. Empty when every text found its place.
+  const std::vector<std::string>& textControlsNotFound() const { return m_textControlsNotFound; }
   bool LoadBackgroundSet(int set);
   void ApplyBackgroundChoice();
   void mnuExtraSettings_Click();
@@ -125,6 +129,7 @@ class Program {
   // The main window's font size for the clock lines: its design size until the first time
   // value has been printed, then the size the clock leaves behind.
   double m_surfaceFontSize = 8.25;
+  std::vector<std::string> m_textControlsNotFound;
 };
 
 }  // namespace kolva

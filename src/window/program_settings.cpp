@@ -78,8 +78,9 @@ struct TextRow {
 };
 
 // Every caption and tooltip the language sets, window by window, in the order they are set.
-// Controls are found by name, so a control a window does not (yet) have is skipped.
+// Controls are found by name; one that is missing is reported, never skipped in silence.
 constexpr int W1 = 0, W4 = 1, W5 = 2, W6 = 3, W7 = 4, W8 = 5, W10 = 6, W20 = 7;
+const char* const WindowNames[] = {"F1", "F4", "F5", "F6", "F7", "F8", "F10", "F20"};
 constexpr TextRow TextRows[] = {
     {W1, "mnuFile", Property::Caption, 1},
     {W1, "mnuGameNew", Property::Caption, 2},
@@ -177,8 +178,9 @@ constexpr TextRow TextRows[] = {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
-// Menus, buttons and frames read access-key marks; labels show every "&" as it stands.
-void setCaption(QObject* o, const std::string& text) {
+// Menus, buttons and frames read access-key marks; labels show every "&" as it stands. False
+// when the object holds no caption.
+bool setCaption(QObject* o, const std::string& text) {
   const QString keyed = qs(AccessKeyCaption(text));
   if (auto* a = qobject_cast<QAction*>(o))
     a->setText(keyed);
@@ -190,22 +192,38 @@ void setCaption(QObject* o, const std::string& text) {
     b->setText(keyed);
   else if (auto* l = qobject_cast<QLabel*>(o))
     l->setText(qs(text));
+  else
+    return false;
+  return true;
 }
 
-void setToolTip(QObject* o, const std::string& text) {
+bool setToolTip(QObject* o, const std::string& text) {
   const QString plain = qs(PlainCaption(text));
   if (auto* a = qobject_cast<QAction*>(o))
     setPlainToolTip(a, plain);
   else if (auto* w = qobject_cast<QWidget*>(o))
     setPlainToolTip(w, plain);
+  else
+    return false;
+  return true;
 }
 
-QObject* control(QWidget* window, const char* name) {
-  return window ? window->findChild<QObject*>(QString::fromLatin1(name)) : nullptr;
+QObject* control(QWidget* window, const QString& name) {
+  return window ? window->findChild<QObject*>(name) : nullptr;
 }
 
 void setTitle(QWidget* window, const std::string& text) {
   setPlainWindowTitle(window, qs(PlainCaption(text)));
+}
+
+// Sets one text of the table; a control that is not there is added to `missing`.
+void applyText(QWidget* window, const char* windowName, const QString& name, Property property,
+               const std::string& text, std::vector<std::string>& missing) {
+  QObject* o = control(window, name);
+  const bool set = o && (property == Property::Caption ? setCaption(o, text) : setToolTip(o, text));
+  if (set) return;
+  missing.push_back(std::string(windowName) + "." + name.toStdString());
+  qWarning("Language texts: no control %s in %s", qPrintable(name), windowName);
 }
 
 }  // namespace
@@ -275,15 +293,13 @@ void Program::LoadLanguage() {
         s.UiText[static_cast<std::size_t>(n)] = (*texts)[static_cast<std::size_t>(n)];
 
       QWidget* windows[] = {f1.get(), f4, f5, f6, f7, f8, f10, f20};
-      for (const TextRow& row : TextRows) {
-        QObject* o = control(windows[row.window], row.control);
-        if (!o) continue;
-        if (row.property == Property::Caption)
-          setCaption(o, s.text(row.text));
-        else
-          setToolTip(o, s.text(row.text));
-      }
-      setCaption(control(f1.get(), "mnuExtraClock"), s.text(isSet(s.ClockRunning) ? 111 : 112));
+      std::vector<std::string>& missing = m_textControlsNotFound;
+      missing.clear();
+      for (const TextRow& row : TextRows)
+        applyText(windows[row.window], WindowNames[row.window], QString::fromLatin1(row.control),
+                  row.property, s.text(row.text), missing);
+      applyText(f1.get(), "F1", QStringLiteral("mnuExtraClock"), Property::Caption,
+                s.text(isSet(s.ClockRunning) ? 111 : 112), missing);
       setTitle(f3, s.text(15));
       setTitle(f5, s.text(46));
       setTitle(f6, s.text(5));
@@ -296,8 +312,8 @@ void Program::LoadLanguage() {
       setTitle(f11, s.text(96));
       setTitle(f20, s.text(2));
       for (int k = 0; k < 6; ++k)
-        setCaption(control(f20, QStringLiteral("lblSpieler_%1").arg(k).toLatin1().constData()),
-                   s.text(16) + " " + std::to_string(k + 1));
+        applyText(f20, "F20", QStringLiteral("lblSpieler_%1").arg(k), Property::Caption,
+                  s.text(16) + " " + std::to_string(k + 1), missing);
     }
   }
   DrawPlayerPanels();

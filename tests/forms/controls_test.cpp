@@ -2,6 +2,8 @@
 // value nothing, the user's input runs it too, and a handler may set its own control again.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -162,6 +164,45 @@ TEST(ComboBoxRule, EnterAfterTypingAnEntryChoosesNothing) {
   QTest::keyClick(c.lineEdit(), Qt::Key_Down);
   EXPECT_EQ(clicks, 1);
   EXPECT_GE(c.listIndex(), 0);
+}
+
+TEST(ComboBoxRule, FocusChangesAfterTypingAnEntryChooseNothing) {
+  // The toolkit picks the entry that equals the text when the text field loses the focus,
+  // also when the drop-down takes it; neither is a choice from the list.
+  enum Way { OtherControl, DropDown, FocusEvent };
+  for (Way way : {OtherControl, DropDown, FocusEvent}) {
+    SCOPED_TRACE(way);
+    QWidget window;
+    auto* c = new ComboBox(&window);
+    auto* other = new QLineEdit(&window);
+    c->addEntry(QStringLiteral("A"));
+    c->addEntry(QStringLiteral("B"));
+    int clicks = 0;
+    c->onClick = [&] { ++clicks; };
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    c->setFocus();
+    QTest::keyClicks(c->lineEdit(), "B");
+    if (way == OtherControl) {
+      other->setFocus();
+      ASSERT_EQ(QApplication::focusWidget(), other);
+      c->setFocus();
+    } else if (way == DropDown) {
+      c->showPopup();
+      c->hidePopup();
+    } else {
+      QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+      QApplication::sendEvent(c, &out);
+    }
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(c->listIndex(), -1);
+    EXPECT_EQ(c->text(), "B");
+    // The arrow keys still choose.
+    QTest::keyClick(c->lineEdit(), Qt::Key_Up);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(c->listIndex(), 0);
+  }
 }
 
 TEST(OptionButtonRule, OnFromCodeRunsClickOffDoesNot) {

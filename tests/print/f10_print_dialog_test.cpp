@@ -84,13 +84,35 @@ TEST_F(PrintDialog, CancelAfterChoosingChangesNothing) {
 }
 
 TEST_F(PrintDialog, TypingIntoTheBoxDoesNotChangeThePrinter) {
-  open();
-  chooseNext();
-  QTest::keyClicks(f10.comDruckerListe->lineEdit(), "Laser A");
-  EXPECT_EQ(run.s().PrinterIndex, 1);
-  click(f10.cmdPrintnow);
-  ASSERT_EQ(printers.jobs.size(), 1u);
-  EXPECT_EQ(printers.jobs[0]->printer, 1);
+  // An installed printer's exact name typed into the box, then the focus moved away and back
+  // and the drop-down opened and closed: the page goes where the list's choice says.
+  const struct {
+    bool chooseSecondFirst;
+    const char* typed;
+    int printer;
+  } cases[] = {{false, "Tinte B", 0}, {true, "Laser A", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    printers.jobs.clear();
+    open();
+    QApplication::setActiveWindow(&f10);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f10));
+    if (c.chooseSecondFirst) chooseNext();
+    f10.comDruckerListe->setFocus();
+    f10.comDruckerListe->lineEdit()->selectAll();
+    QTest::keyClicks(f10.comDruckerListe->lineEdit(), c.typed);
+    ASSERT_EQ(f10.comDruckerListe->textUtf8(), c.typed);
+    f10.cmdPrintnow->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), f10.cmdPrintnow);
+    f10.comDruckerListe->setFocus();
+    f10.comDruckerListe->showPopup();
+    f10.comDruckerListe->hidePopup();
+    f10.cmdPrintnow->setFocus();
+    EXPECT_EQ(run.s().PrinterIndex, c.printer);
+    click(f10.cmdPrintnow);
+    ASSERT_EQ(printers.jobs.size(), 1u);
+    EXPECT_EQ(printers.jobs[0]->printer, c.printer);
+  }
 }
 
 TEST_F(PrintDialog, ClosingTheFrameCancels) {

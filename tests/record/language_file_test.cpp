@@ -118,7 +118,16 @@ TEST(LanguageFile, ShippedFileHoldsTwoCompleteLanguages) {
     SCOPED_TRACE(language);
     const auto texts = FindLanguageTexts(*lines, language);
     ASSERT_TRUE(texts);
-    for (int n = 1; n <= LanguageTextCount; ++n) EXPECT_FALSE((*texts)[n].empty()) << n;
+    for (int n = 1; n <= LanguageTextCount; ++n) {
+      EXPECT_FALSE((*texts)[n].empty()) << n;
+      // Marks follow the word without a blank ("&Würfeln!").
+      for (const char* mark : {" !", " ?", " :", " ;"})
+        EXPECT_EQ((*texts)[n].find(mark), std::string::npos) << "text " << n;
+    }
+    // The title of the refused pillage is no caption of the pillage itself.
+    EXPECT_NE(PlainCaption((*texts)[63]), PlainCaption((*texts)[44]));
+    // After an old file each of the last throws shows a 0.
+    EXPECT_NE((*texts)[104].find('0'), std::string::npos);
     for (const auto& menu : menus) {
       std::string keys;
       for (int n : menu) {

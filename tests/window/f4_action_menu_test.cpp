@@ -103,6 +103,29 @@ TEST_F(ActionMenu, LetterOrTabClosesWithRecomputation) {
   }
 }
 
+TEST_F(ActionMenu, EnterThroughTheWindowAppliesNoActionWhicheverButtonHasTheFocus) {
+  // The focus sits on the first button when the menu opens, or on the one clicked last time.
+  for (int clickedBefore : {0, ActionAddSpecialPoint}) {
+    SCOPED_TRACE(clickedBefore);
+    if (clickedBefore != 0) {
+      open(2);
+      QTest::mouseClick(f4().cmdSP[clickedBefore], Qt::LeftButton);
+      ASSERT_FALSE(f4().isVisible());
+    }
+    const std::array<PlayerRecord, 7> before = state.Players;
+    open(2);
+    QApplication::setActiveWindow(&f4());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f4()));
+    ASSERT_EQ(QApplication::focusWidget(), f4().cmdSP[clickedBefore == 0 ? 1 : clickedBefore]);
+    stalePoints();
+    QTest::keyClick(f4().windowHandle(), Qt::Key_Return);
+    expectClosed();
+    EXPECT_TRUE(recomputed());
+    for (std::size_t i = 1; i <= 6; ++i) EXPECT_TRUE(state.Players[i] == before[i]) << i;
+    EXPECT_TRUE(platform.boxes.shown.empty());
+  }
+}
+
 TEST_F(ActionMenu, EscAndTheFrameCloseWithoutRecomputation) {
   open(2);
   stalePoints();

@@ -174,6 +174,16 @@ TEST_F(PlayerData, TabMovesOnAndItsReleaseTogglesTheRoute) {
 }
 
 TEST_F(PlayerData, ClearedNameLeavesThePanelWithoutAName) {
+  // The texts the panel of slot 2 shows where its name stands.
+  auto namesDrawn = [this] {
+    std::vector<std::string> out;
+    for (const DrawOp& op : f1().picSP[1]->drawn())
+      if (op.kind == DrawOp::Text && op.x1 == 1 && op.y1 == 28 && !op.text.empty())
+        out.push_back(op.text);
+    return out;
+  };
+  ASSERT_TRUE(program->DrawPlayerPanels());
+  ASSERT_EQ(namesDrawn(), std::vector<std::string>{"N2"});
   open(2);
   box(0)->setFocus();
   backspaceAll(0);
@@ -181,6 +191,12 @@ TEST_F(PlayerData, ClearedNameLeavesThePanelWithoutAName) {
   EXPECT_EQ(box(0)->text(), "");
   f5().cmdOK_Click();
   EXPECT_EQ(player(2).Name, "");
+  EXPECT_EQ(namesDrawn(), std::vector<std::string>{});
+  // The rest of the panel is still drawn.
+  const DrawOp* number = nullptr;
+  for (const DrawOp& op : f1().picSP[1]->drawn())
+    if (op.kind == DrawOp::Text && op.text == "Spieler 2") number = &op;
+  EXPECT_NE(number, nullptr);
 }
 
 TEST_F(PlayerData, OkAndTheFrameRecomputeEveryPlayer) {

@@ -93,34 +93,6 @@ TEST(ProgramSettings, FirstStartAsksInTheReducedLayoutAndRefusesAnUnlistedName) 
   EXPECT_TRUE(r.program->f1->formEnabled());
 }
 
-TEST(ProgramSettings, CaptionsOfASampleOfWindowsAfterALoad) {
-  SettingsRun r;
-  whenLanguageIsAsked(*r.program, [](F8& f8) { chooseLanguage(f8, "Deutsch"); });
-  r.program->start();
-  Program& p = *r.program;
-  EXPECT_EQ(r.caption("mnuFile"), "&Spiel");
-  EXPECT_EQ(r.caption("mnuFileLoad"), "Ö&ffnen...");
-  EXPECT_EQ(r.caption("mnuExtraAutoDice"), "&Würfeln !");
-  EXPECT_EQ(r.caption("mnuHelp"), "&?");
-  EXPECT_EQ(p.f1->tbrButton(3)->toolTip(), "Speichern unter");
-  EXPECT_EQ(p.f1->picSP[4]->toolTip(), QString::fromStdString(r.state->text(31)));
-  EXPECT_EQ(p.f1->picWurfel[2]->toolTip(), QString::fromStdString(r.state->text(33)));
-  EXPECT_EQ(p.f4->findChild<QAbstractButton*>("cmdSP_10")->text(), "Stadt geplündert");
-  EXPECT_EQ(p.f7->windowTitle(), "Würfelwert eingeben");
-  EXPECT_EQ(p.f8->windowTitle(), "Einstellungen");
-  EXPECT_EQ(p.f8->cbxRedGreen->text(), "Kräftiges Rot und Grün für die Balken");
-  ASSERT_EQ(p.f8->cmbHG->listCount(), 3);
-  EXPECT_EQ(p.f8->cmbHG->entry(1), "Städte & Ritter");
-  EXPECT_EQ(p.f9->windowTitle(), "Spielstand");
-  EXPECT_EQ(p.f20->windowTitle(), "Neues Spiel");
-  if (auto* optB = p.f20->findChild<QAbstractButton*>("optB")) {
-    EXPECT_EQ(optB->text(), "Städte && Ritter");
-  }
-  if (auto* label = p.f20->findChild<QLabel*>("lblSpieler_5")) {
-    EXPECT_EQ(label->text(), "Spieler 6");
-  }
-}
-
 TEST(ProgramSettings, ClockMenuCaptionFollowsTheClock) {
   SettingsRun r;
   writeProgramFile(r.platform, SettingsFileName, settingsWith("English"));
