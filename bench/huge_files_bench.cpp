@@ -119,11 +119,9 @@ BENCHMARK(BM_HelpTextHugeLines)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
-// A player name of `range(0)` MiB in the settings file (0: a short name, to set the others
-// against); the whole start-up to the main window shown.
-void BM_StartUpHugeName(benchmark::State& st) {
-  const auto size = static_cast<std::size_t>(st.range(0)) << 20;
-  const fs::path folder = programFolder("name", size == 0 ? "Anna" : std::string(size, 'N'));
+// The whole start-up from `folder` to the main window shown, with its peak memory; the folder
+// is removed afterwards.
+void measureStartUp(benchmark::State& st, const fs::path& folder) {
   double peak = 0;
   for (auto _ : st) {
     PeakMemory memory;
@@ -136,6 +134,14 @@ void BM_StartUpHugeName(benchmark::State& st) {
   }
   st.counters["peak_MB"] = peak;
   fs::remove_all(folder);
+}
+
+// A player name of `range(0)` MiB in the settings file (0: a short name, to set the others
+// against); the whole start-up to the main window shown.
+void BM_StartUpHugeName(benchmark::State& st) {
+  const auto size = static_cast<std::size_t>(st.range(0)) << 20;
+  const fs::path folder = programFolder("name", size == 0 ? "Anna" : std::string(size, 'N'));
+  measureStartUp(st, folder);
 }
 BENCHMARK(BM_StartUpHugeName)
     ->Arg(0)
@@ -156,18 +162,7 @@ void BM_StartUpHugeLanguageTexts(benchmark::State& st) {
     for (int n = 0; n < 118; ++n)
       language << std::string(static_cast<std::size_t>(st.range(0)) << 10, 'a' + n % 26) << "\r\n";
   }
-  double peak = 0;
-  for (auto _ : st) {
-    PeakMemory memory;
-    auto started = std::make_unique<Started>(folder);
-    peak = std::max(peak, memory.megabytesAbove());
-    st.PauseTiming();
-    started.reset();
-    QApplication::processEvents();
-    st.ResumeTiming();
-  }
-  st.counters["peak_MB"] = peak;
-  fs::remove_all(folder);
+  measureStartUp(st, folder);
 }
 BENCHMARK(BM_StartUpHugeLanguageTexts)
     ->Arg(1)

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <cstdio>
 #include <cstdlib>
+
+#include "../runtime_dir.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
@@ -19,12 +19,7 @@ int main(int argc, char** argv) {
                  "server and the window manager\n");
     return 77;
   }
-  if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
-    QDir().mkpath("/tmp/runtime-kolva");
-    QFile::setPermissions("/tmp/runtime-kolva",
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", "/tmp/runtime-kolva");
-  }
+  ensureRuntimeDir();
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }
