@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include "painted_pixels.h"
 #include "started_program.h"
 #include "window/f7_dice_entry.h"
 
@@ -40,13 +41,6 @@ TEST(ClockCommand, F7GoesDownOnTheMenuShortcut) {
   EXPECT_EQ(p.s().ClockRunning, Yes);
   QTest::keyRelease(p.f1().windowHandle(), Qt::Key_F7);
   EXPECT_EQ(p.s().ClockRunning, Yes) << "the release only clamps";
-}
-
-int paintedIn(const QImage& layer, const QRect& r) {
-  int n = 0;
-  for (int y = r.top(); y <= r.bottom(); ++y)
-    for (int x = r.left(); x <= r.right(); ++x) n += qAlpha(layer.pixel(x, y)) != 0;
-  return n;
 }
 
 TEST(ClockTick, DrawsOnTheMainWindowsSurfaceAndClearsItNextTime) {

@@ -1,4 +1,5 @@
 // The clock's W and H under the window manager: the main window's outer size with its frame.
+#include "../window/painted_pixels.h"
 #include "forms/twips.h"
 #include "wm_program.h"
 
@@ -6,13 +7,6 @@ namespace kolva {
 namespace {
 
 using ClockUnderWm = WmProgram;
-
-int paintedIn(const QImage& layer, const QRect& r) {
-  int n = 0;
-  for (int y = r.top(); y <= r.bottom(); ++y)
-    for (int x = r.left(); x <= r.right(); ++x) n += qAlpha(layer.pixel(x, y)) != 0;
-  return n;
-}
 
 TEST_F(ClockUnderWm, WidthAndHeightAreTheFramesOuterSize) {
   const QRect frame = f1().frameGeometry();
