@@ -77,10 +77,27 @@ inline bool framed(QWidget& w) {
   return eventually([&w] { return w.frameGeometry() != w.geometry(); });
 }
 
+// Where the X server has the pointer.
+inline QPoint pointerAt() {
+  const QString out = xdotool({"getmouselocation", "--shell"});
+  static const QRegularExpression xy("X=(\\d+)\\s+Y=(\\d+)");
+  const auto m = xy.match(out);
+  return m.hasMatch() ? QPoint(m.captured(1).toInt(), m.captured(2).toInt()) : QPoint(-1, -1);
+}
+
+// Moves the pointer through the X server to a point of a widget and waits until it stands
+// there; xdotool's own --sync waits for a motion that never comes when it stands there already.
+inline void pointTo(const QWidget& w, QPoint local) {
+  const QPoint p = w.mapToGlobal(local);
+  xdotool({"mousemove", QString::number(p.x()), QString::number(p.y())});
+  if (!eventually([p] { return pointerAt() == p; }))
+    ADD_FAILURE() << "the pointer did not reach " << p.x() << "," << p.y();
+}
+
 // A real click of the left button at a point of a widget, through the X server.
 inline void clickAt(const QWidget& w, QPoint local) {
-  const QPoint p = w.mapToGlobal(local);
-  xdotool({"mousemove", "--sync", QString::number(p.x()), QString::number(p.y()), "click", "1"});
+  pointTo(w, local);
+  xdotool({"click", "1"});
 }
 
 // Keys pressed and released through the X server, to whichever window has the focus.
