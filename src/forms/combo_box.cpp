@@ -24,14 +24,28 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
   });
 }
 
+namespace {
+bool isEnter(const QEvent* e) {
+  if (e->type() != QEvent::KeyPress) return false;
+  const int k = static_cast<const QKeyEvent*>(e)->key();
+  return k == Qt::Key_Return || k == Qt::Key_Enter;
+}
+}  // namespace
+
 // Enter in the text would choose a matching entry; a choice comes only from the list (mouse
-// or arrow keys), and Enter belongs to the window's default button.
+// or arrow keys), and Enter belongs to the window. Keys from the keyboard reach the box, which
+// hands them to its text field directly; keys sent to the text field itself pass the filter.
 bool ComboBox::eventFilter(QObject* watched, QEvent* e) {
-  if (watched == lineEdit() && e->type() == QEvent::KeyPress) {
-    const int k = static_cast<QKeyEvent*>(e)->key();
-    if (k == Qt::Key_Return || k == Qt::Key_Enter) return true;
-  }
+  if (watched == lineEdit() && isEnter(e)) return true;
   return QComboBox::eventFilter(watched, e);
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* e) {
+  if (isEnter(e)) {
+    e->ignore();
+    return;
+  }
+  QComboBox::keyPressEvent(e);
 }
 
 // The toolkit takes the entry that equals the text as chosen when the text field gains or

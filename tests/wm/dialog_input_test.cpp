@@ -4,6 +4,7 @@
 
 #include "print/f10_print_dialog.h"
 #include "window/f4_action_menu.h"
+#include "window/f8_settings.h"
 #include "wm_program.h"
 
 namespace kolva {
@@ -70,6 +71,62 @@ TEST_F(PrinterBox, TypedNameAndFocusChangeLeaveTheFirstPrinter) {
   print();
   ASSERT_EQ(printers.jobs.size(), 1u);
   EXPECT_EQ(printers.jobs[0]->printer, 0) << "only a choice from the list picks a printer";
+}
+
+// Typed into a box's text field and then Enter, through the X server: the box hands the key to
+// its text field past any filter there, and the toolkit would take the entry that matches the
+// text (in any letter case) as chosen.
+void typeIntoBox(ComboBox& box, const QString& text) {
+  QLineEdit* edit = box.lineEdit();
+  clickAt(*edit, edit->rect().center());
+  ASSERT_TRUE(eventually([&] { return edit->hasFocus(); }));
+  pressKeys({"ctrl+a", "BackSpace"});
+  xdotool({"type", "--delay", "20", text});
+  ASSERT_TRUE(eventually([&] { return box.text() == text; }));
+}
+
+TEST_F(PrinterBox, EnterAfterATypedNameChoosesNothing) {
+  open();
+  typeIntoBox(*f10.comDruckerListe, "Tinte B");
+  pressKeys({"Return"});
+  settle();
+  EXPECT_TRUE(isActive(f10)) << "Enter closed the dialog";
+  EXPECT_EQ(f10.comDruckerListe->text(), "Tinte B");
+  EXPECT_EQ(s().PrinterIndex, 0);
+  print();
+  ASSERT_EQ(printers.jobs.size(), 1u);
+  EXPECT_EQ(printers.jobs[0]->printer, 0) << "only a choice from the list picks a printer";
+}
+
+// The settings dialog's lists: Enter adds nothing to what typing did. A text that matches an
+// entry only in another letter case loads no set; an entry's exact text has loaded its set
+// while it was typed; the dialog stays open either way.
+TEST_F(WmProgram, EnterInTheSettingsListsDoesNothingMore) {
+  F8& f8 = *program().f8;
+  pressKeys({"F8"});
+  ASSERT_TRUE(eventually([&] { return isActive(f8); }));
+  ASSERT_TRUE(f8.cmbHG->isEnabled());
+  ASSERT_EQ(s().BackgroundSet, 3);
+  const QString other = f8.cmbHG->entry(0).toLower();
+  ASSERT_NE(other, f8.cmbHG->entry(0));
+  typeIntoBox(*f8.cmbHG, other);
+  pressKeys({"Return"});
+  settle();
+  EXPECT_EQ(f8.cmbHG->text(), other);
+  EXPECT_EQ(s().BackgroundSet, 3);
+  typeIntoBox(*f8.cmbHG, f8.cmbHG->entry(1));
+  EXPECT_EQ(s().BackgroundSet, 2);
+  pressKeys({"Return"});
+  settle();
+  EXPECT_EQ(f8.cmbHG->text(), f8.cmbHG->entry(1));
+  EXPECT_EQ(s().BackgroundSet, 2);
+  EXPECT_TRUE(isActive(f8));
+
+  typeIntoBox(*f8.comSelectLang, "deutsch");
+  pressKeys({"Return"});
+  settle();
+  EXPECT_EQ(f8.comSelectLang->text(), "deutsch");
+  EXPECT_TRUE(isActive(f8));
 }
 
 TEST_F(PrinterBox, DropDownOpenedAndClosedChoosesNothing) {
