@@ -133,6 +133,7 @@ int shiftMaskOf(Qt::KeyboardModifiers m) {
   if (m.testFlag(Qt::ShiftModifier)) s |= ShiftMask;
   if (m.testFlag(Qt::ControlModifier)) s |= CtrlMask;
   if (m.testFlag(Qt::AltModifier)) s |= AltMask;
+  if (m.testFlag(Qt::GroupSwitchModifier)) s |= CtrlMask | AltMask;
   return s;
 }
 

@@ -26,7 +26,7 @@ constexpr int KeyEscape = 27;
 int keyCodeOf(int qtKey, Qt::KeyboardModifiers modifiers, unsigned nativeScanCode = 0);
 int keyCodeOf(const QKeyEvent& e);
 
-// Shift 1, Ctrl 2, Alt 4.
+// Shift 1, Ctrl 2, Alt 4; AltGr is Ctrl and Alt together, as keyboards without it type it.
 int shiftMaskOf(Qt::KeyboardModifiers modifiers);
 
 // Left 1, right 2, middle 4; 0 for any other button.

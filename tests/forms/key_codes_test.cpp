@@ -54,14 +54,23 @@ TEST(KeyCodes, Table) {
 }
 
 TEST(KeyCodes, ModifierMask) {
-  EXPECT_EQ(shiftMaskOf(Qt::NoModifier), 0);
-  EXPECT_EQ(shiftMaskOf(Qt::ShiftModifier), 1);
-  EXPECT_EQ(shiftMaskOf(Qt::ControlModifier), 2);
-  EXPECT_EQ(shiftMaskOf(Qt::AltModifier), 4);
-  EXPECT_EQ(shiftMaskOf(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier), 7);
-  // The keypad is no modifier of the handlers.
-  EXPECT_EQ(shiftMaskOf(Qt::KeypadModifier), 0);
-  EXPECT_EQ(shiftMaskOf(Qt::MetaModifier), 0);
+  const struct {
+    Qt::KeyboardModifiers modifiers;
+    int mask;
+  } cases[] = {
+      {Qt::NoModifier, 0},
+      {Qt::ShiftModifier, 1},
+      {Qt::ControlModifier, 2},
+      {Qt::AltModifier, 4},
+      {Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier, 7},
+      // AltGr, as the X server reports it.
+      {Qt::GroupSwitchModifier, 6},
+      {Qt::GroupSwitchModifier | Qt::ShiftModifier, 7},
+      // The keypad and the logo key are no modifiers of the handlers.
+      {Qt::KeypadModifier, 0},
+      {Qt::MetaModifier, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(shiftMaskOf(c.modifiers), c.mask) << int(c.modifiers);
 }
 
 TEST(KeyCodes, MouseButtons) {
