@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QToolBar>
 
+#include "forms/plain_text.h"
 #include "forms/twips.h"
 
 namespace kolva {
@@ -17,6 +18,7 @@ MainForm::MainForm(QWidget* parent) : QMainWindow(parent) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
+  makeToolTipsPlain();
 }
 
 MainForm::~MainForm() {

@@ -2,23 +2,47 @@
 #include "forms/plain_text.h"
 
 #include <QAction>
-#include <QTextDocument>
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QPointer>
 #include <QWidget>
 
 namespace kolva {
 
-QString plainToolTip(const QString& text) {
-  // Only what Qt would take for markup is escaped, so a plain tooltip stays as it was given.
-  if (!Qt::mightBeRichText(text)) return text;
-  return Qt::convertFromPlainText(text, Qt::WhiteSpacePre);
+namespace {
+
+// Every tooltip is shown by one label of the toolkit, made anew after each hide. It is polished
+// before its text is set, so a plain format given here holds before any markup is read.
+class PlainToolTips : public QObject {
+ public:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Polish && o->inherits("QTipLabel"))
+      if (auto* label = qobject_cast<QLabel*>(o)) label->setTextFormat(Qt::PlainText);
+    return false;
+  }
+};
+
+}  // namespace
+
+void makeToolTipsPlain() {
+  // Parented to the application, so a later application gets a filter of its own.
+  static QPointer<QObject> filter;
+  if (filter || !qApp) return;
+  auto* f = new PlainToolTips;
+  f->setParent(qApp);
+  qApp->installEventFilter(f);
+  filter = f;
 }
 
 void setPlainToolTip(QWidget* w, const QString& text) {
-  if (w) w->setToolTip(plainToolTip(text));
+  makeToolTipsPlain();
+  if (w) w->setToolTip(text);
 }
 
 void setPlainToolTip(QAction* a, const QString& text) {
-  if (a) a->setToolTip(plainToolTip(text));
+  makeToolTipsPlain();
+  if (a) a->setToolTip(text);
 }
 
 QString plainWindowTitle(const QString& text) {

@@ -9,8 +9,10 @@ class QWidget;
 namespace kolva {
 
 // Qt reads a tooltip that looks like markup as rich text (a picture tag loads any file named in
-// it); the tooltip returned here shows exactly the characters of `text`.
-QString plainToolTip(const QString& text);
+// it), the toolkit's own tooltips too (a file dialog's side bar shows folder paths). After this,
+// every tooltip of the application shows exactly the characters it was given.
+void makeToolTipsPlain();
+// A tooltip from a file or the user; it is shown as it stands.
 void setPlainToolTip(QWidget* w, const QString& text);
 void setPlainToolTip(QAction* a, const QString& text);
 

@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
-#include <QTextDocumentFragment>
 #include <map>
 
 #include "display/f9_standings.h"
@@ -151,16 +150,11 @@ std::optional<QString> shownCaption(QObject* o) {
   return std::nullopt;
 }
 
-// A tooltip as the user reads it, whether it is kept as plain or as escaped rich text.
+// Every tooltip is shown as plain text, so the user reads it as it stands.
 std::optional<QString> shownToolTip(QObject* o) {
-  QString tip;
-  if (auto* a = qobject_cast<QAction*>(o))
-    tip = a->toolTip();
-  else if (auto* w = qobject_cast<QWidget*>(o))
-    tip = w->toolTip();
-  else
-    return std::nullopt;
-  return Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
+  if (auto* a = qobject_cast<QAction*>(o)) return a->toolTip();
+  if (auto* w = qobject_cast<QWidget*>(o)) return w->toolTip();
+  return std::nullopt;
 }
 
 // Menus, buttons and frames read access-key marks; labels show the text as it stands.

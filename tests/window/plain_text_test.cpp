@@ -130,6 +130,7 @@ TEST(PlainText, MarkupInNamesTitlesLanguageAndHelpTextsShowsAsItStands) {
   QLabel* tip = shownToolTip(p.f1->picWurfel[0]);
   ASSERT_NE(tip, nullptr);
   EXPECT_EQ(shownText(*tip), q(Texts.at(33)));
+  EXPECT_EQ(tip->textFormat(), Qt::PlainText);
   QToolTip::hideText();
 
   // The game's title in the game information window, and every label of every window.
