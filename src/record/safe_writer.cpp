@@ -17,10 +17,13 @@ namespace kolva {
 namespace {
 
 constexpr int MaxLinkHops = 40;
+// The program's mark before the random part, so that the stale ones removed can only be ours:
+// a player's own ".spiel.kvr.backup.tmp~" is never taken for one.
+constexpr std::string_view TempMark = "kolva-";
 constexpr std::string_view TempEnd = ".tmp~";
 constexpr std::size_t RandomLength = 6;
-// "." + name + "." + six letters + ".tmp~" must stay within the 255 bytes of a file name.
-constexpr std::size_t MaxNamePart = 255 - 1 - 1 - RandomLength - TempEnd.size();
+// "." + name + ".kolva-" + six letters + ".tmp~" must stay within the 255 bytes of a file name.
+constexpr std::size_t MaxNamePart = 255 - 1 - 1 - TempMark.size() - RandomLength - TempEnd.size();
 
 std::string_view namePart(std::string_view fileName) { return fileName.substr(0, MaxNamePart); }
 
@@ -96,8 +99,8 @@ bool readAll(int fd, std::string& out, off_t size) {
   return true;
 }
 
-// Removes what a killed run left beside the file: regular files of the program's own,
-// named as this file's temporary files. Nothing else is touched, links included.
+// Removes what a killed run left beside the file: regular files of this user that bear the
+// writer's temporary name for this file, mark included. Nothing else is touched, links included.
 void removeStaleTemporaries(const std::string& folder, const std::string& fileName) {
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return;
@@ -153,10 +156,12 @@ bool writeInPlace(const std::string& path, std::string_view bytes) {
 
 bool IsTemporaryNameOf(std::string_view entry, std::string_view fileName) {
   const std::string_view name = namePart(fileName);
-  if (entry.size() != 1 + name.size() + 1 + RandomLength + TempEnd.size()) return false;
-  if (entry[0] != '.' || entry.substr(1, name.size()) != name || entry[1 + name.size()] != '.')
+  const std::size_t random = 2 + name.size() + TempMark.size();
+  if (entry.size() != random + RandomLength + TempEnd.size()) return false;
+  if (entry[0] != '.' || entry.substr(1, name.size()) != name || entry[1 + name.size()] != '.' ||
+      entry.substr(2 + name.size(), TempMark.size()) != TempMark)
     return false;
-  for (const char c : entry.substr(2 + name.size(), RandomLength))
+  for (const char c : entry.substr(random, RandomLength))
     if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
   return entry.substr(entry.size() - TempEnd.size()) == TempEnd;
 }
@@ -178,7 +183,7 @@ bool WriteFileSafely(const std::string& path, std::string_view bytes) {
   if (exists && ::access(target->c_str(), W_OK) != 0) return false;
 
   removeStaleTemporaries(folder, name);
-  std::string temp = folder + "/." + std::string(namePart(name)) + "." +
+  std::string temp = folder + "/." + std::string(namePart(name)) + "." + std::string(TempMark) +
                      std::string(RandomLength, 'X') + std::string(TempEnd);
   const int fd = ::mkostemps(temp.data(), static_cast<int>(TempEnd.size()), O_CLOEXEC);
   if (fd < 0) {

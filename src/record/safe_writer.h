@@ -20,7 +20,7 @@ namespace kolva {
 bool WriteFileSafely(const std::string& path, std::string_view bytes);
 
 // Whether `entry` is a name the writer gives its temporary files beside a file named
-// `fileName`: "." + the name + "." + six letters or digits + ".tmp~".
+// `fileName`: "." + the name + ".kolva-" + six letters or digits + ".tmp~".
 bool IsTemporaryNameOf(std::string_view entry, std::string_view fileName);
 
 }  // namespace kolva

@@ -1,6 +1,6 @@
 // The safe writer, as one table of cases: links planted where a temporary file could go, a link
 // as the name, modes, the access check, a folder that takes no new file, a file-size limit, and
-// what a killed run left behind.
+// what a killed run left behind, beside a player's own files of like names.
 #include "record/safe_writer.h"
 
 #include <grp.h>
@@ -149,9 +149,9 @@ TEST(SafeWriter, EveryCase) {
          put(d / "spiel.kvr", Old);
          put(d / "victim", Victim);
          for (const char* at : {"spiel.kvr.tmp~", ".spiel.kvr.tmp~", "spiel.kvr~", "spiel.kvr.tmp",
-                                ".spiel.kvr.XXXXXX.tmp~", ".spiel.kvr.a1B2c3.tmp~"})
+                                ".spiel.kvr.kolva-XXXXXX.tmp~", ".spiel.kvr.kolva-a1B2c3.tmp~"})
            link(d / at, "victim");
-         link(d / ".spiel.kvr.Zz9Zz9.tmp~", d / "nowhere");
+         link(d / ".spiel.kvr.kolva-Zz9Zz9.tmp~", d / "nowhere");
          return d / "spiel.kvr";
        },
        true, &New, 0644},
@@ -208,20 +208,35 @@ TEST(SafeWriter, EveryCase) {
        [](const fs::path& d) {
          put(d / "spiel.kvr", Old);
          put(d / "victim", Victim);
-         put(d / ".spiel.kvr.Ab12Cd.tmp~", "half a game");
-         put(d / ".spiel.kvr.q9W8e7.tmp~", "");
-         put(d / ".spiel.kvr.Ab12C.tmp~", "not the pattern");
-         put(d / ".spiel.kvr.Ab12Cd.tmp~~", "not the pattern");
-         put(d / ".andere.kvr.Ab12Cd.tmp~", "another file's");
+         put(d / ".spiel.kvr.kolva-Ab12Cd.tmp~", "half a game");
+         put(d / ".spiel.kvr.kolva-q9W8e7.tmp~", "");
+         put(d / ".spiel.kvr.kolva-Ab12C.tmp~", "not the pattern");
+         put(d / ".spiel.kvr.kolva-Ab12Cd.tmp~~", "not the pattern");
+         put(d / ".andere.kvr.kolva-Ab12Cd.tmp~", "another file's");
          put(d / "spiel.kvr.tmp~", "a fixed name");
-         link(d / ".spiel.kvr.Xy12Zw.tmp~", "victim");
+         link(d / ".spiel.kvr.kolva-Xy12Zw.tmp~", "victim");
+         // Another user's file of the writer's shape is not the writer's to remove.
+         if (asRoot()) std::ofstream(d / ".spiel.kvr.kolva-R00t00.tmp~") << "root's";
          return d / "spiel.kvr";
        },
        true,
        &New,
        0644,
        RLIM_INFINITY,
-       {".spiel.kvr.Ab12Cd.tmp~", ".spiel.kvr.q9W8e7.tmp~"}},
+       {".spiel.kvr.kolva-Ab12Cd.tmp~", ".spiel.kvr.kolva-q9W8e7.tmp~"}},
+      {"a player's own files named like temporary files stay, the writer's leftover goes",
+       [](const fs::path& d) {
+         put(d / "spiel.kvr", Old);
+         put(d / ".spiel.kvr.backup.tmp~", "the player's backup\r\n", 0600);
+         put(d / ".spiel.kvr.Notes1.tmp~", "the player's notes\r\n");
+         put(d / ".spiel.kvr.kolva-Ab12Cd.tmp~", "half a game");
+         return d / "spiel.kvr";
+       },
+       true,
+       &New,
+       0644,
+       RLIM_INFINITY,
+       {".spiel.kvr.kolva-Ab12Cd.tmp~"}},
       {"a name too long to take the pattern of the temporary name whole",
        [](const fs::path& d) {
          put(d / std::string(250, 'n'), Old, 0600);
@@ -270,13 +285,17 @@ TEST(SafeWriter, EveryCase) {
 
 TEST(SafeWriter, TemporaryNamesOfAFile) {
   using kolva::IsTemporaryNameOf;
-  EXPECT_TRUE(IsTemporaryNameOf(".spiel.kvr.Ab12Cd.tmp~", "spiel.kvr"));
-  EXPECT_FALSE(IsTemporaryNameOf(".spiel.kvr.Ab12Cd.tmp~", "spiel"));
-  EXPECT_FALSE(IsTemporaryNameOf(".spiel.kvr.Ab-2Cd.tmp~", "spiel.kvr"));
+  EXPECT_TRUE(IsTemporaryNameOf(".spiel.kvr.kolva-Ab12Cd.tmp~", "spiel.kvr"));
+  EXPECT_FALSE(IsTemporaryNameOf(".spiel.kvr.kolva-Ab12Cd.tmp~", "spiel"));
+  EXPECT_FALSE(IsTemporaryNameOf(".spiel.kvr.kolva-Ab-2Cd.tmp~", "spiel.kvr"));
   EXPECT_FALSE(IsTemporaryNameOf("spiel.kvr.tmp~", "spiel.kvr"));
+  // Names a player may give files: without the mark they are not the writer's.
+  for (const char* own : {".spiel.kvr.backup.tmp~", ".spiel.kvr.Notes1.tmp~",
+                          ".spiel.kvr.kolvaAb12Cd.tmp~", ".spiel.kvr.Kolva-Ab12Cd.tmp~"})
+    EXPECT_FALSE(IsTemporaryNameOf(own, "spiel.kvr")) << own;
   // A name too long to take the pattern whole gives its first part.
   const std::string longName(250, 'n');
-  const std::string temp = "." + longName.substr(0, 242) + ".Ab12Cd.tmp~";
+  const std::string temp = "." + longName.substr(0, 236) + ".kolva-Ab12Cd.tmp~";
   EXPECT_EQ(temp.size(), 255u);
   EXPECT_TRUE(IsTemporaryNameOf(temp, longName));
 }
