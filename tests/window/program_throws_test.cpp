@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QTest>
 
-#include "record/line_text.h"
 #include "shoot.h"
 #include "throws_fixture.h"
 #include "window/f11_barbarians.h"
@@ -171,11 +170,28 @@ TEST(UndoCommand, AsksWithNoAsDefaultAndUndoesOnYes) {
 }
 
 TEST(UndoCommand, AsksAlsoWithNoThrow) {
-  ThrowsFixture f(GameTypeBase);
+  ThrowsFixture f(GameTypeStaedteRitter);
+  GameState& s = *f.state;
+  // Counters as a damaged game leaves them: outcomes but no sum counted, element 0 kept from
+  // the game before, a throw in a slot no count leads to.
+  s.EventCounts = {3, 5, 2, 1, 4};
+  s.SumCounts[1] = 2;
+  s.ThrowHistory[1] = ThrowRecord{2, 3, EventShip};
+  f.program->DrawDiceStatistics();
+  const auto sums = s.SumCounts;
+  const auto history = s.ThrowHistory;
+  const QImage chart = f.f1().picW->layer();
+
   f.platform.boxes.answers = {MsgAnswer::Yes};
   f.f1().mnuExtraDelLastW->trigger();
-  EXPECT_EQ(f.platform.boxes.shown.size(), 1u);
-  EXPECT_EQ(f.state->ThrowCount, 0);
+  ASSERT_EQ(f.platform.boxes.shown.size(), 1u);
+  EXPECT_EQ(f.platform.boxes.shown[0].text, s.UiText[106]);
+  // Slot 0 is empty: only the uncounted outcome 0 loses one; nothing shown changes.
+  EXPECT_EQ(s.EventCounts, (std::array<std::int16_t, 5>{2, 5, 2, 1, 4}));
+  EXPECT_EQ(s.SumCounts, sums);
+  EXPECT_EQ(s.ThrowHistory, history);
+  EXPECT_EQ(s.ThrowCount, 0);
+  EXPECT_TRUE(f.f1().picW->layer() == chart);
 }
 
 TEST(UndoCommand, ToolbarButtonNineAsksTheSame) {
@@ -269,27 +285,7 @@ TEST(ThrowsScreenshot, ChartAfterThirtySixExactThrowsDiceEntryAndBarbarians) {
   s.Players[2].ScienceMetropolis = Yes;
   s.LanguageNames[0] = "Deutsch";
   f.program->LoadLanguage();
-  if (s.UiText[76].empty()) {
-    // Until the language loads itself, the screenshot reads the German texts itself.
-    const auto lines = ReadTextLines(std::string(KOLVA_DATA) + "/language.ini");
-    ASSERT_TRUE(lines.has_value());
-    for (std::size_t i = 0; i + 119 < lines->size(); ++i)
-      if ((*lines)[i] == "#LANGUAGE" && (*lines)[i + 1] == "Deutsch") {
-        for (std::size_t n = 1; n <= 118; ++n) s.UiText[n] = (*lines)[i + 1 + n];
-        break;
-      }
-    f.f7().setWindowTitle(QString::fromStdString(s.UiText[76]));
-    f.f7().cmdNoOK->setCaption(QString::fromStdString(s.UiText[77]));
-    f.f7().cmdOK->setCaption(QString::fromStdString(s.UiText[78]));
-    f.program->f11->setWindowTitle(QString::fromStdString(s.UiText[96]));
-  }
   f.program->LoadBackgroundSet(BackgroundStaedteRitter);
-  if (f.f1().picW->picture().isNull()) {
-    // Until the picture sets load themselves, the screenshot takes them from the data folder.
-    f.f1().surface->setPicture(std::string(KOLVA_DATA) + "/img/sr_back.jpg");
-    f.f1().picW->setPicture(std::string(KOLVA_DATA) + "/img/sr_picw.jpg");
-    f.f1().picInfoLine->setPicture(std::string(KOLVA_DATA) + "/img/sr_last6.jpg");
-  }
   f.program->ComputeVictoryPoints();
   f.program->ShowPlayerPanels();
   f.program->DrawPlayerPanels();
