@@ -11,7 +11,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev googletest fonts-liberation2
           fonts-dejavu-core qt6-translations-l10n)
 if [ "$mode" = test ]; then
-  packages+=(libbenchmark-dev poppler-utils xvfb xauth openbox x11-utils xdotool wmctrl clang
+  packages+=(libbenchmark-dev poppler-utils xvfb xauth openbox x11-utils x11-xkb-utils xdotool wmctrl clang
             cups printer-driver-cups-pdf)
 fi
 
