@@ -38,8 +38,10 @@ if [ -z "$display" ]; then
 fi
 export DISPLAY=":$display"
 
-# The window manager's default bindings (Alt+F4 closes) without any user's configuration.
-export XDG_CONFIG_HOME="$work/config" HOME="${HOME:-$work}"
+# The window manager's default bindings (Alt+F4 closes) without any user's configuration, and
+# its log and session files in the private folder too, not in the user's.
+export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data" \
+  XDG_STATE_HOME="$work/state" HOME="${HOME:-$work}"
 openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml >"$work/openbox.log" 2>&1 &
 wm=$!
 up=""

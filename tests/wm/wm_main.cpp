@@ -7,8 +7,10 @@
 #include <cstdlib>
 
 #include "../runtime_dir.h"
+#include "../user_folders.h"
 
 int main(int argc, char** argv) {
+  kolva::usePrivateUserFolders();
   ::testing::InitGoogleTest(&argc, argv);
   // Listing the tests (at build time) needs no screen.
   if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();

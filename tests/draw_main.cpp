@@ -1,7 +1,0 @@
-// Test entry for the drawing tests, which need no screen.
-#include <gtest/gtest.h>
-
-int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
