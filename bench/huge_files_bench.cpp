@@ -1,10 +1,13 @@
 // The files that once held the program longest: a help text of one huge line shown in the text
-// viewer, and a settings file with a huge player name read at start-up; and the largest language
-// file the guards let through. Time and the peak memory above the resident size before each run.
+// viewer, a settings file with a huge player name read at start-up, and a picture set of the
+// largest pictures the guards let through; and the largest language file the guards let through.
+// Time and the peak memory above the resident size before each run.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
@@ -169,6 +172,39 @@ BENCHMARK(BM_StartUpHugeLanguageTexts)
     ->Arg(34)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// The 15 pictures of set 1 replaced by JPEGs of `range(0)` x `range(0)` pixels, as a user's
+// own photos would be; the other sets are the build's. Start-up loads set 1.
+void BM_StartUpHugePictures(benchmark::State& st) {
+  const fs::path folder = programFolder("pictures", "Anna");
+  fs::remove(folder / "img");
+  fs::copy(fs::path(dataFolder()) / "img", folder / "img");
+  {
+    const int side = static_cast<int>(st.range(0));
+    QImage photo(side, side, QImage::Format_RGB32);
+    for (int y = 0; y < side; ++y) {
+      auto* row = reinterpret_cast<QRgb*>(photo.scanLine(y));
+      for (int x = 0; x < side; ++x) {
+        // A gradient with a little noise, so that the JPEG is of a photo's size.
+        const unsigned noise = (static_cast<unsigned>(x) * 2654435761u ^ y * 40503u) >> 27;
+        row[x] = qRgb((x * 255 / side + noise) & 255, (y * 255 / side) & 255,
+                      ((x + y) * 127 / side + noise) & 255);
+      }
+    }
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    photo.save(&buffer, "JPEG", 90);
+    const char* names[] = {"back",    "picw",    "last6",   "s1",      "s2",
+                           "s3",      "s4",      "s5",      "s6",      "s1_high",
+                           "s2_high", "s3_high", "s4_high", "s5_high", "s6_high"};
+    for (const char* name : names)
+      std::ofstream(folder / "img" / (std::string("basis_") + name + ".jpg"), std::ios::binary)
+          .write(jpeg.constData(), jpeg.size());
+  }
+  measureStartUp(st, folder);
+}
+BENCHMARK(BM_StartUpHugePictures)->Arg(4096)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -60,6 +60,8 @@ FrmPG::FrmPG(Program& program)
   picPG = new PictureArea(this);
   picPG->setObjectName("picPG");
   placeTwips(picPG, 90, 120, 13095, 9195);
+  // GetIt cuts from anywhere in the picture, also where the area does not show it.
+  picPG->setKeepsWholePicture(true);
   picPG2 = new PictureArea(picPG);
   picPG2->setObjectName("picPG2");
   placeTwips(picPG2, 720, 3030, 11715, 5385);

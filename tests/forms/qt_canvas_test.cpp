@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <QTemporaryDir>
 
 #include "forms/image_list.h"
 #include "forms/picture_area.h"
@@ -146,6 +150,70 @@ TEST(PictureArea, MissingPictureFileKeepsTheOldPicture) {
   area.setPicture(checkerPicture({10, 10}));
   EXPECT_FALSE(area.setPicture(std::string("no/such/file.jpg")));
   EXPECT_FALSE(area.picture().isNull());
+}
+
+// A JPEG of noise in `dir`: every pixel then depends on how its neighbours were decoded.
+std::string noiseJpeg(const QTemporaryDir& dir, QSize size, bool progressive = false) {
+  QImage img(size, QImage::Format_RGB32);
+  quint32 seed = 12345u + quint32(size.width()) * 31u + quint32(size.height());
+  for (int y = 0; y < size.height(); ++y)
+    for (int x = 0; x < size.width(); ++x) {
+      seed = seed * 1664525u + 1013904223u;
+      img.setPixel(x, y, qRgb(int(seed >> 24), (x * 255) / size.width(), int(seed >> 16) & 255));
+    }
+  const QString path = QDir(dir.path())
+                           .filePath(QStringLiteral("%1x%2%3.jpg")
+                                         .arg(size.width())
+                                         .arg(size.height())
+                                         .arg(progressive ? "p" : ""));
+  QImageWriter writer(path, "jpeg");
+  writer.setProgressiveScanWrite(progressive);
+  EXPECT_TRUE(writer.write(img)) << writer.errorString().toStdString();
+  return path.toStdString();
+}
+
+// The picture decoded whole, drawn from the area's top left corner as the area shows it.
+QImage shownWhole(const std::string& file, const PictureArea& area) {
+  QImage whole;
+  EXPECT_TRUE(whole.load(QString::fromStdString(file)));
+  QImage out(area.size(), QImage::Format_ARGB32_Premultiplied);
+  out.fill(area.palette().color(QPalette::Window));
+  QPainter(&out).drawImage(0, 0, whole);
+  return out;
+}
+
+TEST(PictureArea, PictureFileIsDecodedOnlyWhereItShowsAndDrawnTheSame) {
+  QTemporaryDir dir;
+  struct Case {
+    QSize picture;
+    bool progressive;
+  };
+  const Case cases[] = {{{700, 500}, false}, {{700, 500}, true},  {{120, 40}, false},
+                        {{400, 40}, false},  {{100, 300}, false}, {{185, 57}, false}};
+  QWidget parent;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.picture.width()) + "x" + std::to_string(c.picture.height()) +
+                 (c.progressive ? " progressive" : ""));
+    // A panel's place and size; hidden, as a panel of a slot that does not take part.
+    auto* area = new PictureArea(&parent);
+    area->setGeometry(8, 36, 185, 57);
+    const std::string file = noiseJpeg(dir, c.picture, c.progressive);
+    ASSERT_TRUE(area->setPicture(file));
+    EXPECT_EQ(area->picture().size(), c.picture.boundedTo({185, 57}));
+    EXPECT_EQ(area->rendered(), shownWhole(file, *area));
+  }
+}
+
+TEST(PictureArea, AreaThatGrowsShowsMoreOfItsPicture) {
+  QTemporaryDir dir;
+  QWidget parent;
+  auto* area = new PictureArea(&parent);
+  area->setGeometry(8, 36, 185, 57);
+  const std::string file = noiseJpeg(dir, {700, 500});
+  ASSERT_TRUE(area->setPicture(file));
+  area->setGeometry(8, 36, 400, 300);
+  EXPECT_EQ(area->rendered(), shownWhole(file, *area));
+  EXPECT_EQ(area->picture().size(), QSize(400, 300));
 }
 
 }  // namespace

@@ -126,6 +126,22 @@ TEST_F(CuttingTool, SecondGetItReplacesSizeAndContentAndSaveReplacesTheFile) {
   EXPECT_EQ(rgb(saved()), expected);
 }
 
+TEST_F(CuttingTool, PictureLargerThanTheAreaIsCutAlsoWhereItDoesNotShow) {
+  ASSERT_LT(pg.picPG->width(), 1000);
+  ASSERT_LT(pg.picPG->height(), 700);
+  const QImage large = source.scaled(1000, 700);
+  ASSERT_TRUE(QFile::remove("see_back.jpg"));
+  ASSERT_TRUE(large.save("see_back.jpg", "JPEG"));
+  QImage whole;
+  ASSERT_TRUE(whole.load("see_back.jpg"));
+  click(pg.cmdLoad);
+  EXPECT_EQ(rgb(pg.picPG->picture().toImage()), rgb(whole));
+
+  type("900", "650", "60", "40");
+  click(pg.cmdGetIt);
+  EXPECT_EQ(rgb(pg.picPG2->rendered()), rgb(whole.copy(900, 650, 60, 40)));
+}
+
 TEST_F(CuttingTool, GetItClearsTheDrawingButKeepsThePicture) {
   click(pg.cmdLoad);
   pg.picPG->canvas().box(0, 0, 5, 5, Colour{255, 0, 0});

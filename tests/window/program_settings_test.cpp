@@ -1,6 +1,7 @@
 // Settings file, language and picture sets through the program's windows at start-up and quit.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QMenu>
 #include <QTest>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "../record/test_files.h"
 #include "display/f9_standings.h"
 #include "forms/fake_platform.h"
+#include "forms/picture_area.h"
 #include "program_settings_support.h"
 #include "record/line_text.h"
 #include "record/settings_file.h"
@@ -307,6 +309,38 @@ TEST(ProgramSettings, PictureSetLoadOrderAndStopAtAMissingPicture) {
   EXPECT_EQ(r.state->BackgroundSet, 2);
   ASSERT_TRUE(p.LoadBackgroundSet(3));
   EXPECT_TRUE(p.f1->picInfoLine->picturePath().endsWith("see_last6.jpg"));
+}
+
+TEST(ProgramSettings, LargePicturesAreHeldOnlyAsFarAsTheirControlsShowThem) {
+  SettingsRun r(true, false);
+  const QDir img(QString::fromStdString(r.file("img")));
+  QDir().mkpath(img.path());
+  // Larger than the main window in both directions, as a user's own photo would be.
+  QImage photo(700, 600, QImage::Format_RGB32);
+  for (int y = 0; y < photo.height(); ++y)
+    for (int x = 0; x < photo.width(); ++x) photo.setPixel(x, y, qRgb(x % 256, y % 256, x ^ y));
+  for (const char* name : {"back", "picw", "last6", "s1", "s2", "s3", "s4", "s5", "s6", "s1_high",
+                           "s2_high", "s3_high", "s4_high", "s5_high", "s6_high"})
+    ASSERT_TRUE(photo.save(img.filePath(QStringLiteral("basis_%1.jpg").arg(name)), "JPEG"));
+  QImage whole;
+  ASSERT_TRUE(whole.load(img.filePath("basis_back.jpg")));
+  writeProgramFile(r.platform, SettingsFileName, settingsWith("Deutsch"));
+  r.program->start();
+  // Start-up loads set 1 and redraws the panels, where all slots lead at equal points.
+  F1& f1 = *r.program->f1;
+  std::vector<PictureArea*> areas = {f1.surface, f1.picW, f1.picInfoLine};
+  for (std::size_t k = 0; k < 6; ++k) {
+    EXPECT_TRUE(
+        f1.picSP[k]->picturePath().endsWith("basis_s" + QString::number(k + 1) + "_high.jpg"))
+        << k;
+    areas.push_back(f1.picSP[k]);
+  }
+  for (PictureArea* a : areas) {
+    SCOPED_TRACE(a->objectName().toStdString());
+    EXPECT_EQ(a->picture().size(), a->size());
+    EXPECT_EQ(a->picture().toImage().convertToFormat(QImage::Format_RGB32),
+              whole.copy(QRect(QPoint(0, 0), a->size())).convertToFormat(QImage::Format_RGB32));
+  }
 }
 
 }  // namespace
