@@ -4,6 +4,14 @@
 set -u
 queue=${KOLVA_PRINT_QUEUE:-KolvaPDF}
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+# The package's own settings put every PDF into the job owner's home; cups-pdf reads
+# /etc/cups/cups-pdf-<instance>.conf instead for the device cups-pdf:/<instance>.
+instance=kolva
+device=cups-pdf:/$instance
+conf=/etc/cups/cups-pdf-$instance.conf
+out=/var/spool/cups-pdf/$instance
+settings="Out $out/\${USER}
+AnonDirName $out/ANONYMOUS"
 
 say() { echo "print_queue: $*" >&2; }
 
@@ -29,10 +37,31 @@ if ! running; then
   running || { say "the scheduler did not come up"; exit 1; }
 fi
 
+if [ "$(cat "$conf" 2>/dev/null)" != "$settings" ]; then
+  printf '%s\n' "$settings" | $sudo tee "$conf" >/dev/null ||
+    { say "could not write $conf"; exit 1; }
+fi
+# The test reads CUPS' own spooled copy, never these PDFs; emptying them here stops the pile-up.
+if ! { $sudo mkdir -p "$out" && $sudo find "$out" -mindepth 1 -delete 2>/dev/null; }; then
+  say "could not empty $out"
+fi
+
 if ! lpstat -p "$queue" >/dev/null 2>&1; then
   # "drivers are deprecated" is printed for every PPD queue and is harmless.
-  $sudo lpadmin -p "$queue" -E -v cups-pdf:/ -P "$ppd" 2>/dev/null ||
+  $sudo lpadmin -p "$queue" -E -v "$device" -P "$ppd" 2>/dev/null ||
     { say "could not add the queue $queue"; exit 1; }
+else
+  have=$(lpstat -v "$queue" 2>/dev/null)
+  have=${have#*: }
+  case "$have" in
+    "$device") ;;
+    # Queues from earlier runs have the package's instance, which writes into the home.
+    cups-pdf:/)
+      $sudo lpadmin -p "$queue" -v "$device" 2>/dev/null ||
+        { say "could not move the queue $queue to $device"; exit 1; } ;;
+    # Someone else's printer keeps its device.
+    *) say "queue $queue prints to $have, left as it is" ;;
+  esac
 fi
 $sudo cupsenable "$queue" 2>/dev/null
 $sudo cupsaccept "$queue" 2>/dev/null
