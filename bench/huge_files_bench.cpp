@@ -16,7 +16,10 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "display/background_sets.h"
+#include "display/player_panels.h"
 #include "forms/fake_platform.h"
 #include "window/f1_main_window.h"
 #include "window/f2_text_viewer.h"
@@ -173,6 +176,17 @@ BENCHMARK(BM_StartUpHugeLanguageTexts)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
+// The 15 files of a picture set: its nine pictures and the panels' highlighted ones.
+std::vector<std::string> setPictureFiles(std::int16_t set) {
+  kolva::GameState state;
+  state.BackgroundSet = set;
+  std::vector<std::string> files;
+  for (const kolva::BackgroundPicture& p : kolva::BackgroundSetPictures(set))
+    files.push_back(p.file);
+  for (int slot = 1; slot <= 6; ++slot) files.push_back(kolva::PanelPictureFile(state, slot, true));
+  return files;
+}
+
 // The 15 pictures of set 1 replaced by JPEGs of `range(0)` x `range(0)` pixels, as a user's
 // own photos would be; the other sets are the build's. Start-up loads set 1.
 void BM_StartUpHugePictures(benchmark::State& st) {
@@ -195,12 +209,8 @@ void BM_StartUpHugePictures(benchmark::State& st) {
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
     photo.save(&buffer, "JPEG", 90);
-    const char* names[] = {"back",    "picw",    "last6",   "s1",      "s2",
-                           "s3",      "s4",      "s5",      "s6",      "s1_high",
-                           "s2_high", "s3_high", "s4_high", "s5_high", "s6_high"};
-    for (const char* name : names)
-      std::ofstream(folder / "img" / (std::string("basis_") + name + ".jpg"), std::ios::binary)
-          .write(jpeg.constData(), jpeg.size());
+    for (const std::string& name : setPictureFiles(kolva::BackgroundBase))
+      std::ofstream(folder / name, std::ios::binary).write(jpeg.constData(), jpeg.size());
   }
   measureStartUp(st, folder);
 }

@@ -1,7 +1,6 @@
 // Text from files and from the user as Qt shows it: never markup, never a title placeholder.
 #include "forms/plain_text.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
@@ -33,16 +32,6 @@ void makeToolTipsPlain() {
   f->setParent(qApp);
   qApp->installEventFilter(f);
   filter = f;
-}
-
-void setPlainToolTip(QWidget* w, const QString& text) {
-  makeToolTipsPlain();
-  if (w) w->setToolTip(text);
-}
-
-void setPlainToolTip(QAction* a, const QString& text) {
-  makeToolTipsPlain();
-  if (a) a->setToolTip(text);
 }
 
 QString plainWindowTitle(const QString& text) {

@@ -3,7 +3,6 @@
 
 #include <QString>
 
-class QAction;
 class QWidget;
 
 namespace kolva {
@@ -12,9 +11,6 @@ namespace kolva {
 // it), the toolkit's own tooltips too (a file dialog's side bar shows folder paths). After this,
 // every tooltip of the application shows exactly the characters it was given.
 void makeToolTipsPlain();
-// A tooltip from a file or the user; it is shown as it stands.
-void setPlainToolTip(QWidget* w, const QString& text);
-void setPlainToolTip(QAction* a, const QString& text);
 
 // Qt reads "[*]" in a window title as the place of the modified mark and drops it; the title
 // returned here shows exactly the characters of `text`.

@@ -199,10 +199,11 @@ bool setCaption(QObject* o, const std::string& text) {
 
 bool setToolTip(QObject* o, const std::string& text) {
   const QString plain = qs(PlainCaption(text));
+  // Every tooltip shows as plain text (makeToolTipsPlain), so the text goes in as it stands.
   if (auto* a = qobject_cast<QAction*>(o))
-    setPlainToolTip(a, plain);
+    a->setToolTip(plain);
   else if (auto* w = qobject_cast<QWidget*>(o))
-    setPlainToolTip(w, plain);
+    w->setToolTip(plain);
   else
     return false;
   return true;

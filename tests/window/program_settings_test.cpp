@@ -9,7 +9,9 @@
 #include <optional>
 
 #include "../record/test_files.h"
+#include "display/background_sets.h"
 #include "display/f9_standings.h"
+#include "display/player_panels.h"
 #include "forms/fake_platform.h"
 #include "forms/picture_area.h"
 #include "program_settings_support.h"
@@ -319,11 +321,16 @@ TEST(ProgramSettings, LargePicturesAreHeldOnlyAsFarAsTheirControlsShowThem) {
   QImage photo(700, 600, QImage::Format_RGB32);
   for (int y = 0; y < photo.height(); ++y)
     for (int x = 0; x < photo.width(); ++x) photo.setPixel(x, y, qRgb(x % 256, y % 256, x ^ y));
-  for (const char* name : {"back", "picw", "last6", "s1", "s2", "s3", "s4", "s5", "s6", "s1_high",
-                           "s2_high", "s3_high", "s4_high", "s5_high", "s6_high"})
-    ASSERT_TRUE(photo.save(img.filePath(QStringLiteral("basis_%1.jpg").arg(name)), "JPEG"));
+  GameState set1;
+  set1.BackgroundSet = BackgroundBase;
+  std::vector<std::string> files;
+  for (const BackgroundPicture& picture : BackgroundSetPictures(BackgroundBase))
+    files.push_back(picture.file);
+  for (int slot = 1; slot <= 6; ++slot) files.push_back(PanelPictureFile(set1, slot, true));
+  for (const std::string& name : files)
+    ASSERT_TRUE(photo.save(QString::fromStdString(r.file(name)), "JPEG"));
   QImage whole;
-  ASSERT_TRUE(whole.load(img.filePath("basis_back.jpg")));
+  ASSERT_TRUE(whole.load(QString::fromStdString(r.file(files[0]))));
   writeProgramFile(r.platform, SettingsFileName, settingsWith("Deutsch"));
   r.program->start();
   // Start-up loads set 1 and redraws the panels, where all slots lead at equal points.
